@@ -1,0 +1,67 @@
+// The DEA run of the data window's "&Calcular": for every DMU the standard-
+// frontier LP (results into MatResult) and the inverted-frontier LP (optimum
+// into ObjInvertida), built by the blocks of blocos_lp.h and solved by Simplex.
+//
+// The engine takes the model, orientation and scaling choices as arguments; the
+// window handler reads them from its combo boxes and radio group, calls
+// ExecutaDEA, and does the window work around it: it closes the data window when
+// UsaLinhasVirtuais says the run added virtual-weight rows, and shows the results
+// window, whose show handler calls CalculaEficiencias (eficiencias.h).
+//
+// Everything works in place on the program-wide variables and allocates nothing.
+#pragma once
+
+#include "engine/blocos_lp.h"
+#include "engine/eficiencias.h"
+#include "engine/limites.h"
+#include "engine/simplex.h"
+#include "engine/vista_grade.h"
+#include "model/dea_state.h"
+
+namespace korv::engine {
+
+// The optimum stored for a DMU whose standard-frontier LP has no optimum.
+inline constexpr double MarcadorSemOtimo = 100.0;
+
+// Values below it read from the grid are stored as it.
+inline constexpr double PisoDadosGrade = 1e-5;
+
+// MatDados[i][c] := 0 for DMUs 1..NumDMU and variables 1..I+O; then every value
+// cell (columns 1.., rows 1..) of the grid, trimmed and converted with the
+// locale's decimal separator, into MatDados[row][col], values below 1e-5 as 1e-5.
+// A cell that does not convert throws rtl::EConvertError ("'<text>' is not a
+// valid floating point value"), leaving the cells converted so far. A grid with
+// more rows or columns than the limits allow throws ELimiteDEA before any change.
+void LeDadosGrade(model::VariaveisDEA& dea, const VistaGrade& grade);
+
+// Positions 0..2(I+O)+N+2 of MatResult[1..N] := 0.
+void LimpaResultados(model::VariaveisDEA& dea);
+
+// For k = 1..N: the standard-frontier LP with the restriction rows (R > 0) and
+// the virtual-weight rows (V > 0), solved into MatSimplex; on an optimum
+// ExtraiResultado(k), otherwise MatResult[k][0] := 100.0 and nothing else. The
+// caller clears the rows first (LimpaResultados). Throws ELimiteDEA, before any
+// change, when a count is beyond the limits.
+void ExecutaFronteiraPadrao(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
+                            bool normalizar);
+
+// ObjInvertida[1..linhasGrade-1] := 0 (linhasGrade is the data grid's row
+// count, N+1 as the grid is laid out; positions past 150 are never touched);
+// then for k = 1..N the inverted-frontier LP with the restriction rows (R > 0,
+// never virtual-weight rows), ObjInvertida[k] := its cell [0][0] whatever the
+// solver reported. Throws ELimiteDEA, before any change, when a count is beyond
+// the limits.
+void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
+                               bool normalizar, int linhasGrade);
+
+// The whole computation of "&Calcular", in order: the limits checked,
+// LimpaResultados, LeDadosGrade unless DadosDeArquivo, ExecutaFronteiraPadrao,
+// ExecutaFronteiraInvertida(grade.RowCount()). An error ends it where it stands.
+void ExecutaDEA(model::VariaveisDEA& dea, const VistaGrade& grade, Modelo modelo,
+                Orientacao orientacao, bool normalizar);
+
+// True when a run adds virtual-weight rows (NumRestrVirtuais > 0 and at least
+// one DMU): the data window then closes during the run.
+bool UsaLinhasVirtuais(const model::VariaveisDEA& dea);
+
+}  // namespace korv::engine
