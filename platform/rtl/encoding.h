@@ -13,4 +13,7 @@ namespace korv::rtl {
 std::string Cp1252ToUtf8(const std::string& bytes);
 std::string Utf8ToCp1252(const std::string& utf8);
 
+// `s` with every byte of malformed UTF-8 replaced by U+FFFD.
+std::string ValidUtf8(const std::string& s);
+
 }  // namespace korv::rtl

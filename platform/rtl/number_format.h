@@ -19,7 +19,8 @@ namespace korv::rtl {
 // negative (never on a value that rounds to zero). A value with more than P
 // digits before the decimal point is shown in scientific form instead:
 // P significant digits, trailing zeros dropped, "E", sign, exponent
-// (1.2345679E+10). NaN and infinities give "NAN", "INF", "-INF".
+// (1.2345679E+10). D counts from 0 to 18. NaN and infinities give "NAN",
+// "INF", "-INF".
 std::string FormatFloatPD(double v, int P, int D);
 std::string FormatFloatPD(double v, int P, int D, const FormatSettings& fs);
 
