@@ -1,0 +1,100 @@
+// The DEA run: the grid into MatDados, then the standard-frontier and the
+// inverted-frontier LP of every DMU on MatSimplex.
+#include "engine/dea_run.h"
+
+#include <algorithm>
+
+#include "platform/rtl/convert.h"
+
+namespace korv::engine {
+namespace {
+
+// The grid must fit MatDados: rows 1..150, columns 1..20.
+void VerificaGrade(const VistaGrade& grade) {
+  if (grade.RowCount() - 1 > model::MaxDMU) throw ELimiteDEA(MsgMaxDMU);
+  if (grade.ColCount() - 1 > model::MaxVariaveis) throw ELimiteDEA(MsgMaxVariaveis);
+}
+
+int Restricoes(const model::VariaveisDEA& dea) { return std::max(dea.NumRestricoes, 0); }
+
+// Solves MatSimplex as a DEA LP: m-1 less-or-equal rows and the normalisation row.
+void Resolve(model::VariaveisDEA& dea, int m, int n) {
+  Simplex(dea.MatSimplex, m, n, m - 1, 0, 1, dea.StatusSimplex, dea.VarColuna, dea.VarLinha);
+}
+
+}  // namespace
+
+void LeDadosGrade(model::VariaveisDEA& dea, const VistaGrade& grade) {
+  VerificaDimensoes(dea.NumDMU, dea.NumInputs, dea.NumOutputs);
+  VerificaGrade(grade);
+  const int variaveis = dea.NumInputs + dea.NumOutputs;
+  for (int i = 1; i <= dea.NumDMU; ++i) {
+    for (int c = 1; c <= variaveis; ++c) dea.MatDados[i][c] = 0.0;
+  }
+  const int linhas = grade.RowCount();
+  const int colunas = grade.ColCount();
+  for (int r = 1; r < linhas; ++r) {
+    for (int c = 1; c < colunas; ++c) {
+      const double valor = rtl::StrToFloat(rtl::Trim(grade.Cell(c, r)));
+      dea.MatDados[r][c] = valor < PisoDadosGrade ? PisoDadosGrade : valor;
+    }
+  }
+}
+
+void LimpaResultados(model::VariaveisDEA& dea) {
+  VerificaDimensoes(dea.NumDMU, dea.NumInputs, dea.NumOutputs);
+  const int ultima = 2 * (dea.NumInputs + dea.NumOutputs) + dea.NumDMU + 2;
+  for (int i = 1; i <= dea.NumDMU; ++i) {
+    std::fill(dea.MatResult[i].begin(), dea.MatResult[i].begin() + ultima + 1, 0.0);
+  }
+}
+
+void ExecutaFronteiraPadrao(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
+                            bool normalizar) {
+  VerificaLimites(dea);
+  const int N = dea.NumDMU;
+  const int R = Restricoes(dea);
+  for (int k = 1; k <= N; ++k) {
+    const int n = MontaModeloPadrao(dea, k, modelo, orientacao);
+    if (R > 0) AplicaRestricoes(dea, n, Fronteira::Padrao, normalizar);
+    const int V = dea.NumRestrVirtuais > 0 ? AplicaVirtuais(dea, k, n) : 0;
+    const int m = N + R + V + 1;
+    Resolve(dea, m, n);
+    if (dea.StatusSimplex == StatusOtimo) {
+      ExtraiResultado(dea, k, n, m);
+    } else {
+      dea.MatResult[k][0] = MarcadorSemOtimo;
+    }
+  }
+}
+
+void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
+                               bool normalizar, int linhasGrade) {
+  VerificaLimites(dea);
+  const int limpar = std::clamp(linhasGrade - 1, 0, model::MaxDMU);
+  for (int k = 1; k <= limpar; ++k) dea.ObjInvertida[k] = 0.0;
+  const int N = dea.NumDMU;
+  const int R = Restricoes(dea);
+  for (int k = 1; k <= N; ++k) {
+    const int n = MontaModeloInvertido(dea, k, modelo, orientacao);
+    if (R > 0) AplicaRestricoes(dea, n, Fronteira::Invertida, normalizar);
+    Resolve(dea, N + R + 1, n);
+    dea.ObjInvertida[k] = dea.MatSimplex[0][0];
+  }
+}
+
+void ExecutaDEA(model::VariaveisDEA& dea, const VistaGrade& grade, Modelo modelo,
+                Orientacao orientacao, bool normalizar) {
+  VerificaLimites(dea);
+  if (!dea.DadosDeArquivo) VerificaGrade(grade);
+  LimpaResultados(dea);
+  if (!dea.DadosDeArquivo) LeDadosGrade(dea, grade);
+  ExecutaFronteiraPadrao(dea, modelo, orientacao, normalizar);
+  ExecutaFronteiraInvertida(dea, modelo, orientacao, normalizar, grade.RowCount());
+}
+
+bool UsaLinhasVirtuais(const model::VariaveisDEA& dea) {
+  return dea.NumRestrVirtuais > 0 && dea.NumDMU > 0;
+}
+
+}  // namespace korv::engine
