@@ -29,9 +29,8 @@ void IncrementLastDigit(Decimal& d) {
 std::string GroupThousands(const std::string& integer, const std::string& thousands) {
   if (thousands.empty() || integer.size() <= 3) return integer;
   std::string out;
-  const auto lead = integer.size() % 3;
   for (std::size_t i = 0; i < integer.size(); ++i) {
-    if (i != 0 && (i - lead) % 3 == 0) out += thousands;
+    if (i != 0 && (integer.size() - i) % 3 == 0) out += thousands;
     out += integer[i];
   }
   return out;
