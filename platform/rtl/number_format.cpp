@@ -39,7 +39,7 @@ std::string Pad(const std::string& s, int width, bool left) {
   return left ? s + blanks : blanks + s;
 }
 
-struct NumberSpec {
+struct NumberItem {
   bool left = false;
   int width = 0;
   int decimals = 2;
@@ -61,20 +61,20 @@ bool ReadCount(const std::string& fmt, std::size_t& i, int& value) {
 }
 
 // Parses "[-][width][.decimals]n" after the '%' at fmt[i-1].
-NumberSpec ParseSpec(const std::string& fmt, std::size_t& i) {
-  NumberSpec spec;
+NumberItem ParseItem(const std::string& fmt, std::size_t& i) {
+  NumberItem item;
   if (i < fmt.size() && fmt[i] == '-') {
-    spec.left = true;
+    item.left = true;
     ++i;
   }
-  ReadCount(fmt, i, spec.width);
+  ReadCount(fmt, i, item.width);
   if (i < fmt.size() && fmt[i] == '.') {
     ++i;
-    if (!ReadCount(fmt, i, spec.decimals)) ThrowInvalidFormat(fmt);
+    if (!ReadCount(fmt, i, item.decimals)) ThrowInvalidFormat(fmt);
   }
   if (i >= fmt.size() || (fmt[i] != 'n' && fmt[i] != 'N')) ThrowInvalidFormat(fmt);
   ++i;
-  return spec;
+  return item;
 }
 
 }  // namespace
@@ -109,8 +109,8 @@ std::string FormatN(const std::string& fmt, double v) {
       ++i;
     } else {
       if (used) ThrowInvalidFormat(fmt);  // only one value to format
-      const NumberSpec spec = ParseSpec(fmt, i);
-      out += Pad(FormatFloatPD(v, kMaxPrecision, spec.decimals), spec.width, spec.left);
+      const NumberItem item = ParseItem(fmt, i);
+      out += Pad(FormatFloatPD(v, kMaxPrecision, item.decimals), item.width, item.left);
       used = true;
     }
   }

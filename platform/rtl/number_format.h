@@ -24,10 +24,10 @@ namespace korv::rtl {
 std::string FormatFloatPD(double v, int P, int D);
 std::string FormatFloatPD(double v, int P, int D, const FormatSettings& fs);
 
-// One "%[-][width][.decimals]n" spec (decimals default to 2), with literal text
+// One "%[-][width][.decimals]n" item (decimals default to 2), with literal text
 // around it and "%%" for a percent sign: thousands separators, the decimals,
 // padded with blanks to the width, "-" left-justifies. "%-10.6n", "%8.6n".
-// Any other spec throws EConvertError "Format '<fmt>' invalid or incompatible
+// Any other item throws EConvertError "Format '<fmt>' invalid or incompatible
 // with argument".
 std::string FormatN(const std::string& fmt, double v);
 

@@ -106,7 +106,7 @@ const NCase kNCases[] = {
     {"100%%: %.1n", 2.5, "100%: 2.5", "100%: 2,5"},
 };
 
-TEST(FormatN, FormatsTheNumberSpec) {
+TEST(FormatN, FormatsTheNumberItem) {
   for (const auto& c : kNCases) {
     SCOPED_TRACE(::testing::Message() << c.fmt << " " << c.value);
     {
@@ -125,7 +125,7 @@ TEST(FormatN, WidthCountsCharactersNotBytes) {
   EXPECT_EQ(FormatN("%10.2n", 1234.5), "  1\xC2\xA0" "234,50");
 }
 
-TEST(FormatN, RejectsOtherSpecs) {
+TEST(FormatN, RejectsOtherItems) {
   for (const char* fmt : {"%d", "%8.6", "%.n", "%n %n", "%8.6f", "%"}) {
     SCOPED_TRACE(fmt);
     try {
