@@ -1,0 +1,9 @@
+#include "app/editor.h"
+
+namespace korv {
+
+TFormEditor::TFormEditor(forms::Application& app, Programa& p) : Form(app), P(p) {
+  SetCaption("Editor");
+}
+
+}  // namespace korv
