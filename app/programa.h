@@ -88,7 +88,17 @@ struct Programa : model::VariaveisDEA {
   std::string NomeArqAvCruz;
   // Unit UnitFDea: the result of the last check of the fuzzy limits.
   bool LimitesOk = false;
+  // Unit UnitSelecao: after a variable selection, variable j of MatDados is
+  // grid column ColunaDaVariavel[j]; 0 (the state of every other run) means
+  // column j itself.
+  std::array<int, model::MaxVariaveis + 1> ColunaDaVariavel{};
 };
+
+// The data grid's column that holds variable j of the problem in MatDados: the
+// results windows and files read a variable's name from row 0 of that column.
+inline int ColunaGrade(const Programa& p, int j) {
+  return p.ColunaDaVariavel[j] != 0 ? p.ColunaDaVariavel[j] : j;
+}
 
 // Rounds of the start-up wait (an empty counting loop, no message processed).
 inline constexpr long long RodadasEsperaExternas = 20500;
