@@ -1,5 +1,6 @@
 target_sources(korv_ui PRIVATE
   ${CMAKE_SOURCE_DIR}/advanced/avanzados.cpp
+  ${CMAKE_SOURCE_DIR}/advanced/selecao_variaveis.cpp
   ${CMAKE_SOURCE_DIR}/advanced/rpesos.cpp
   ${CMAKE_SOURCE_DIR}/advanced/unit_incerteza.cpp
   ${CMAKE_SOURCE_DIR}/advanced/unit_fdea.cpp
