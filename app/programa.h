@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "advanced/estado_selecao.h"
 #include "model/dea_state.h"
 #include "platform/forms/application.h"
 
@@ -92,6 +93,8 @@ struct Programa : model::VariaveisDEA {
   // grid column ColunaDaVariavel[j]; 0 (the state of every other run) means
   // column j itself.
   std::array<int, model::MaxVariaveis + 1> ColunaDaVariavel{};
+  // Unit UnitSelecao: the selection's work state and the full problem's copy.
+  EstadoSelecao Selecao;
 };
 
 // The data grid's column that holds variable j of the problem in MatDados: the
