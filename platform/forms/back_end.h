@@ -12,7 +12,8 @@
 //   build a whole form at once).
 // - User input reaches the program only through the user-action entry points of
 //   the neutral objects (Control::UserClick, StringGrid::UserSelectCell,
-//   MenuItem::UserChoose, ...). A back end never runs a handler itself.
+//   MenuItem::UserChoose, Form::UserClose, ...); timers through Timer::Fire and
+//   paint events through Form::Paint. A back end never runs a handler itself.
 // - Changes made by code must not come back as user input (set the widget with
 //   its signals blocked).
 #pragma once
@@ -90,7 +91,8 @@ class BackEnd {
   // The component is being destroyed: drop its widget. Its own parts may be
   // gone already; only its identity and its Peer are still valid.
   virtual void Destroying(Component& component) = 0;
-  // Paint the form now, without waiting for the event loop.
+  // Paint the form now, without waiting for the event loop (and call
+  // form.Paint() as a paint event would).
   virtual void PaintNow(Form& form) = 0;
   // The outermost user action, timer or posted call has ended: refresh what
   // plain data members may have changed.

@@ -37,6 +37,8 @@ class ComboBox : public Control {
   // OnClick (of Control) runs when the user selects an item.
 
   bool UserSelect(int index);
+  // A click on the box opens its list: it focuses the box and runs nothing.
+  bool UserClick() override;
 
   void Accept(ComponentVisitor& visitor) override;
 

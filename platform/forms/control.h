@@ -98,11 +98,11 @@ class Control : public Component {
   // does not take them itself (see Form::DialogKey); Tab moves the focus to the
   // next control unless the control takes tabs. Bytes of 128 and above are
   // refused: send such text through UserTypeText.
-  bool UserPressKey(char key);
+  virtual bool UserPressKey(char key);
   // Types `text` as keys, one UTF-8 character after another, each a user event
   // of its own. A character beyond ASCII runs OnKeyPress once per byte and is
   // typed only when the handler left every byte as it was.
-  bool UserTypeText(const std::string& text);
+  virtual bool UserTypeText(const std::string& text);
 
   // Programmatic click: the kind's own reaction then OnClick, unguarded.
   virtual void Click();
@@ -128,6 +128,9 @@ class Control : public Component {
   // Colour of the kind when Color is unset; the parent's by default.
   virtual forms::Color DefaultColor() const;
 
+  // True while the control's form is being constructed: properties set then
+  // are the form's design and run no handler.
+  bool Designing() const;
   // Runs `action` as one user event: errors go to the default handler.
   void Dispatch(const std::function<void()>& action);
   // Sends `what` to the back end.

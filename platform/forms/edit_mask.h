@@ -35,11 +35,15 @@ class EditMask {
   bool SavesLiterals() const { return saveLiterals_; }
   char32_t Blank() const { return blank_; }
 
-  // The edit text (one character per position, Blank() where empty) for a
-  // text given by code.
+  // The positions (one character each, U'\0' where empty, the literals in
+  // place) for a text given by code: its characters fill the positions in
+  // order, a blank or a character a position refuses leaves it empty, and a
+  // character equal to the literal where one stands is taken as that literal.
   std::u32string Format(const std::u32string& text) const;
-  // The Text of an edit text: empty positions as " ", literals when saved.
-  std::u32string TextOf(const std::u32string& editText) const;
+  // The Text of the positions: empty ones as " ", literals when saved.
+  std::u32string TextOf(const std::u32string& positions) const;
+  // The positions as shown: empty ones as Blank().
+  std::u32string Display(const std::u32string& positions) const;
   // Applies the case rule of the position to a character it accepts.
   char32_t Cased(int position, char32_t character) const;
 

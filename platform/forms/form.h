@@ -17,7 +17,9 @@
 // Forms are made through Application::CreateForm or Application::NewForm, which
 // run OnCreate once the constructor is done, then show the form when the
 // constructor asked for it (Show() or SetVisible(true) during construction only
-// marks the form to be shown then).
+// marks the form to be shown then). While the constructor runs, setting a
+// property runs no handler (a radio group's OnClick, an edit's OnChange): those
+// values are the form's design.
 //
 // The window-event rules:
 // - Show() on a hidden form makes it visible, runs OnShow, then focuses its
@@ -110,7 +112,17 @@ class Form : public Control {
   // that letter after its "&".
   bool UserPressAccelerator(char letter);
 
-  // True from the constructor until OnCreate has run.
+  // Paints the form as a back end's paint event does: runs OnPaint as one
+  // event.
+  void Paint();
+  // Keys sent to the form go to its focused control, one character at a time
+  // (so text typed after an Enter that moved the focus goes to the new
+  // control); with no focused control only Enter and Escape act (DialogKey).
+  bool UserPressKey(char key) override;
+  bool UserTypeText(const std::string& text) override;
+
+  // True while the constructor runs (until CreateForm or NewForm take over).
+  // Properties set then are the design of the form: they run no handler.
   bool Creating() const { return creating_; }
 
   void Accept(ComponentVisitor& visitor) override;
@@ -129,7 +141,6 @@ class Form : public Control {
   void CloseModal();
   void FocusFirst();
   void ControlGoing(Control* control);
-  void FocusMoved(Control* control);
   void MenuGoing(MainMenu* menu);
 
   std::string caption_;

@@ -69,11 +69,16 @@ class HeadlessBackEnd : public BackEnd {
   void ScriptFileDialogCancel();
 
   // --- modal loops
-  // Called when a modal loop has nothing left to do (no posted call, no
-  // active timer): the test acts as the person at the modal form. When unset,
-  // or when the call leaves the form's ModalResult at mrNone, the form is
-  // closed as from its title bar (ModalResult mrCancel).
+  // Called when a modal loop has nothing left to do (no posted call, no due
+  // timer; the clock does not move by itself in a modal loop): the test acts
+  // as the person at the modal form. When unset, or when the call leaves the
+  // form's ModalResult at mrNone and posts nothing, the form is closed as from
+  // its title bar (ModalResult mrCancel).
   std::function<void(Form&)> OnModalIdle;
+
+  // How far Application::Run lets the clock run ahead while it waits for
+  // timers; past that it returns as if the program waited for the user.
+  std::int64_t RunHorizonMs = 60'000;
 
   // --- counters a test may look at
   int PaintCount(const Form& form) const;
@@ -104,7 +109,7 @@ class HeadlessBackEnd : public BackEnd {
   // Advances the clock to the next timer when nothing else can happen; false
   // when no timer is active.
   bool WaitForTimer();
-  bool FireOneDueTimer(Application& app);
+  bool FireOneDueTimer();
 
   std::int64_t now_ = 0;
   std::uint64_t timerOrder_ = 0;
@@ -114,7 +119,7 @@ class HeadlessBackEnd : public BackEnd {
   std::deque<ModalResult> answers_;
   std::vector<FileDialogRecord> fileDialogs_;
   std::deque<std::optional<FileDialogAnswer>> fileAnswers_;
-  std::map<const Form*, int> paints_;
+  std::map<const Component*, int> paints_;
   int changes_ = 0;
 };
 

@@ -99,6 +99,8 @@ class StringGrid : public Control {
   int ColCount() const { return colCount_; }
   void SetColCount(int count);  // at least 1
   int FixedRows() const;  // the fixed rows in force: at most RowCount() - 1
+  // Throws EInvalidGridOperation "Fixed row count must be less than row
+  // count" unless 0 <= count < RowCount(); likewise for columns.
   void SetFixedRows(int count);
   int FixedCols() const;
   void SetFixedCols(int count);
@@ -116,7 +118,9 @@ class StringGrid : public Control {
   // --- current cell and selection (code: no handler runs)
   int Col() const { return col_; }
   int Row() const { return row_; }
-  void SetCol(int col);  // throws EInvalidGridOperation outside the size
+  // Throw EInvalidGridOperation "Grid index out of range" for a cell outside
+  // the size or in the fixed part.
+  void SetCol(int col);
   void SetRow(int row);
   // The current cell becomes (col, row) and the whole selection.
   void MoveTo(int col, int row);
@@ -157,6 +161,7 @@ class StringGrid : public Control {
   void KeyDown(char key) override;
   void TypeCharacter(const std::string& character) override;
   void FocusEntered() override;
+  void FocusLeft() override;
   forms::Color DefaultColor() const override { return clWindow; }
 
  private:

@@ -26,7 +26,8 @@ class TextEditor {
   const forms::EditMask& Mask() const { return mask_; }
   void SetMask(const std::string& mask);  // keeps the text, reformatted
 
-  // The text as code sets it; the mask formats it. The caret goes to the end.
+  // The text as code sets it; the mask formats it. The caret goes to the end
+  // (with a mask, to the first position).
   void SetText(const std::string& text);
   // The text: with a mask, the positions' characters (empty ones as " "),
   // literals only when the mask saves them.

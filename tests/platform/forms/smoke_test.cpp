@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/forms.h"
+
+TEST(Smoke, Builds) { korv::forms::Application app; }
