@@ -1,20 +1,49 @@
-// Unit Avanzados: the window FormAvanz.
+// Unit Avanzados: the advanced-options window FormAvanz. It asks for the kind
+// of weight restriction ("Região de Segurança" or "Virtuais"), the number of
+// assurance-region rows and whether the data columns are scaled, then opens
+// the entry window of the chosen kind (FormRPesos or FormVirtual).
 #pragma once
 
+#include <string>
+
 #include "app/programa.h"
+#include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/mask_edit.h"
 #include "platform/forms/radio_group.h"
 
 namespace korv {
+
+// Messages of "&Ok" for a refused count.
+inline constexpr const char* MsgIndiqueRestricoes = "Indique número de restrições";
+inline constexpr const char* MsgMaximoRestricoes = "Número máximo de 20 restrições";
+
+// A count typed in a masked field: the text without leading and trailing
+// blanks and control characters, as a decimal integer; empty or not a number
+// counts as 0.
+int ContagemDigitada(const std::string& texto);
 
 class TFormAvanz : public forms::Form {
  public:
   TFormAvanz(forms::Application& app, Programa& p);
 
   forms::RadioGroup* RGTipoRest;  // 0 "Região de Segurança", 1 "Virtuais"
-  forms::RadioGroup* RGrNorm;     // 0 "Não", 1 "Sim"
+  forms::MaskEdit* MskNRest;      // number of assurance-region rows
+  forms::RadioGroup* RGrNorm;     // 0 "Não", 1 "Sim": scaling of the data columns
+  forms::BitBtn* BitBtnCalc;      // "&Ok"
+  forms::BitBtn* BitBtnCanc;      // "Cancela&r"
+  forms::Label* LblNRest;
+
+  void BitBtnCalcClick(forms::Object* Sender);
+  void BitBtnCancClick(forms::Object* Sender);
+  void RGTipoRestClick(forms::Object* Sender);
+  void MskNRestKeyPress(forms::Object* Sender, char& Key);
 
  private:
+  void AbreRegiaoSeguranca(int contagem);
+  void AbreVirtuais();
+
   Programa& P;
 };
 
