@@ -130,6 +130,8 @@ void Application::Dispatch(const std::function<void()>& action) {
   } catch (const std::exception& error) {
     HandleException(error);
   }
+  // Forms released while a handler ran are freed by the next message.
+  if (dispatchDepth_ == 1 && !released_.empty()) PostFreeReleased();
 }
 
 void Application::Accept(ComponentVisitor& /*visitor*/) {}
@@ -160,10 +162,20 @@ void Application::PopModal(Form* form) { Erase(modalStack_, form); }
 
 void Application::ScheduleRelease(Form* form) {
   released_.push_back(form);
-  backEnd_->Post([this] { FreeReleased(); });
+  PostFreeReleased();
+}
+
+void Application::PostFreeReleased() {
+  if (releasePosted_) return;
+  releasePosted_ = true;
+  backEnd_->Post([this] { Dispatch([this] { FreeReleased(); }); });
 }
 
 void Application::FreeReleased() {
+  releasePosted_ = false;
+  // Inside a nested loop (a modal showing started by a handler) a handler is
+  // still running and may use a released form: wait until it has ended.
+  if (dispatchDepth_ > 1) return;
   // Each form leaves released_ as it is destroyed (FormGoing).
   while (!released_.empty()) delete released_.front();
 }

@@ -107,6 +107,7 @@ class Application : public Component {
   void PushModal(Form* form);
   void PopModal(Form* form);
   void ScheduleRelease(Form* form);
+  void PostFreeReleased();
   void FreeReleased();
 
   std::unique_ptr<BackEnd> backEnd_;
@@ -116,6 +117,7 @@ class Application : public Component {
   std::vector<Form*> released_;
   Form* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool releasePosted_ = false;
   int dispatchDepth_ = 0;
 };
 

@@ -109,7 +109,8 @@ class BackEnd {
   // Asks a running loop to stop (after Application::Terminate).
   virtual void Quit() = 0;
   // Runs `call` once the message being handled is done (in the next
-  // ProcessMessages). A back end drops calls still pending when it is destroyed.
+  // ProcessMessages), as it is: the call guards itself. A back end drops calls
+  // still pending when it is destroyed.
   virtual void Post(std::function<void()> call) = 0;
 
   // --- time and timers

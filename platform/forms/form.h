@@ -73,7 +73,9 @@ class Form : public Control {
   forms::ModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(forms::ModalResult result);
   // Frees the form once the message being handled is done (the next
-  // ProcessMessages of the application). Safe from the form's own handlers.
+  // ProcessMessages of the application), and never while a handler is still
+  // running (a modal loop started by the handler frees it only after the
+  // handler has returned). Safe from the form's own handlers.
   void Release();
   bool Releasing() const { return releasing_; }
   // Paints the form now, without waiting for the event loop (runs OnPaint).

@@ -62,12 +62,12 @@ void HeadlessBackEnd::RunLoop(Application& app) {
   }
 }
 
-void HeadlessBackEnd::ProcessMessages(Application& app) {
+void HeadlessBackEnd::ProcessMessages(Application& /*app*/) {
   while (true) {
     if (!posted_.empty()) {
       std::function<void()> call = std::move(posted_.front());
       posted_.pop_front();
-      app.Dispatch(call);
+      call();
       continue;
     }
     if (!FireOneDueTimer()) return;

@@ -2,6 +2,7 @@
 // result of the button or of the close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,26 @@ TEST_F(Modal, TimersFireInTheModalLoop) {
   about->ShowModal();
   EXPECT_EQ(fired, 1);
   delete about;
+}
+
+TEST_F(Modal, AFormReleasedByAHandlerOutlivesAModalLoopThatHandlerStarts) {
+  auto* data = app.CreateForm<Form>();
+  data->OnClose = [](Object*, CloseAction& action) { action = caFree; };
+  data->Show();
+  auto* button = new BitBtn(data);
+  bool stillThere = false;
+  button->OnClick = [&](Object*) {
+    data->Close();  // frees the window once the click is done
+    auto* about = app.NewForm<About>(closes);
+    about->ShowModal();  // its loop processes messages
+    delete about;
+    stillThere = std::find(app.Forms().begin(), app.Forms().end(), data) != app.Forms().end();
+    data->SetCaption("still usable");
+  };
+  EXPECT_TRUE(button->UserClick());
+  EXPECT_TRUE(stillThere);
+  app.ProcessMessages();
+  EXPECT_EQ(app.Forms(), (std::vector<Form*>{main}));
 }
 
 TEST_F(Modal, AVisibleFormCannotBeShownModally) {
