@@ -91,9 +91,9 @@ class Application : public Component {
   // The headless back end; throws rtl::EInvalidOperation with another one.
   HeadlessBackEnd& Headless() const;
 
-  // Runs `action` as one event from outside (a user action, a timer, a posted
-  // call): an error escaping it goes to HandleException. The outermost event
-  // tells the back end when it is done.
+  // Runs `action` as one event from outside (a user action, a timer, a paint):
+  // an error escaping it goes to HandleException. The outermost event tells
+  // the back end when it is done (BackEnd::EventDone).
   void Dispatch(const std::function<void()>& action);
 
   void Accept(ComponentVisitor& visitor) override;
