@@ -1,9 +1,301 @@
+// The stepwise selection of variables on the shared variables (no window). Its
+// LPs go through the selection's own tableau (EstadoSelecao::TableauSel), so
+// MatSimplex keeps the last DEA run's.
 #include "advanced/selecao_variaveis.h"
 
-#include "app/programa.h"
+#include <algorithm>
+#include <limits>
+
+#include "engine/dea_run.h"
+#include "engine/eficiencias.h"
+#include "engine/limites.h"
+#include "engine/simplex.h"
 
 namespace korv {
+namespace {
 
-void RestauraProblemaCompleto(Programa&) {}
+using engine::DadosDEA;
+using engine::TableauLP;
+
+// Constants of the criteria.
+constexpr double SuavizaParticipacao = 0.0001;  // keeps a share's divisor above 0
+constexpr double EscalaNota = 10.0;
+constexpr double PesoNota = 0.5;
+
+int ContaInputs(const EstadoSelecao& s, int I) {
+  int inputs = 0;
+  for (int p = 1; p <= s.NumSelecionadas; ++p) inputs += s.OrdemVar[p] <= I;
+  return inputs;
+}
+
+bool Selecionada(const EstadoSelecao& s, int v) {
+  for (int p = 1; p <= s.NumSelecionadas; ++p) {
+    if (s.OrdemVar[p] == v) return true;
+  }
+  return false;
+}
+
+// Adds v to OrdemVar, keeping it in ascending order.
+void InsereOrdenada(EstadoSelecao& s, int v) {
+  int p = s.NumSelecionadas;
+  while (p >= 1 && s.OrdemVar[p] > v) {
+    s.OrdemVar[p + 1] = s.OrdemVar[p];
+    --p;
+  }
+  s.OrdemVar[p + 1] = v;
+  ++s.NumSelecionadas;
+}
+
+// The unselected variables of 1..T in ascending order.
+void ListaCandidatos(EstadoSelecao& s, int T) {
+  s.NumCandidatos = 0;
+  for (int v = 1; v <= T; ++v) {
+    if (!Selecionada(s, v)) s.Candidatos[++s.NumCandidatos] = v;
+  }
+}
+
+// The model of `vars` (ascending, count k) into the shared counts and the first
+// columns of MatDados, from MatOriginal.
+void CarregaModelo(model::VariaveisDEA& dea, const EstadoSelecao& s, const int* vars, int k, int I) {
+  int inputs = 0;
+  for (int p = 1; p <= k; ++p) inputs += vars[p] <= I;
+  dea.NumInputs = inputs;
+  dea.NumOutputs = k - inputs;
+  for (int o = 1; o <= dea.NumDMU; ++o) {
+    for (int p = 1; p <= k; ++p) dea.MatDados[o][p] = s.MatOriginal[o][vars[p]];
+  }
+}
+
+TableauLP TableauDaSelecao(EstadoSelecao& s) { return engine::TableauDe(s.TableauSel); }
+
+void Resolve(EstadoSelecao& s, int m, int n) {
+  engine::Simplex(s.TableauSel, m, n, m - 1, 0, 1, s.StatusSel, s.NaoBasicasSel, s.BasicasSel);
+}
+
+// The standard-frontier LP of every DMU for the model in the shared variables,
+// without restriction or virtual-weight rows, into MatResult (100.0 as the
+// optimum when there is none).
+void FronteiraPadrao(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op) {
+  const DadosDEA d = engine::DadosDe(dea);
+  const TableauLP t = TableauDaSelecao(s);
+  const int N = dea.NumDMU;
+  for (int o = 1; o <= N; ++o) {
+    const int n = engine::MontaModeloPadrao(t, d, o, op.Modelo, op.Orientacao);
+    Resolve(s, N + 1, n);
+    if (s.StatusSel == engine::StatusOtimo) {
+      engine::ExtraiResultado(t, s.NaoBasicasSel.data(), s.BasicasSel.data(), N, n, N + 1,
+                              dea.MatResult[o]);
+    } else {
+      dea.MatResult[o][0] = engine::MarcadorSemOtimo;
+    }
+  }
+}
+
+// Candidate c (1..K) of the iteration: the model OrdemVar + the candidate,
+// its efficiencies into EfPadrao and column c of MatEfCand.
+void AvaliaCandidato(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op, int c,
+                     int I) {
+  std::array<int, model::MaxVariaveis + 2> vars{};
+  int k = 0;
+  bool posto = false;
+  const int candidato = s.Candidatos[c];
+  for (int p = 1; p <= s.NumSelecionadas; ++p) {
+    if (!posto && candidato < s.OrdemVar[p]) {
+      vars[++k] = candidato;
+      posto = true;
+    }
+    vars[++k] = s.OrdemVar[p];
+  }
+  if (!posto) vars[++k] = candidato;
+  CarregaModelo(dea, s, vars.data(), k, I);
+  FronteiraPadrao(dea, s, op);
+  for (int o = 1; o <= dea.NumDMU; ++o) {
+    dea.EfPadrao[o] = engine::EficienciaPadrao(dea.MatResult[o][0], op.Orientacao);
+    s.MatEfCand[o][c] = dea.EfPadrao[o];
+  }
+}
+
+// The final model solved on the inverted frontier; ObjInvertida[k] := the
+// optimum whatever the solver reported.
+void FronteiraInvertida(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op) {
+  const int limpar = std::clamp(op.LinhasGrade - 1, 0, model::MaxDMU);
+  for (int k = 1; k <= limpar; ++k) dea.ObjInvertida[k] = 0.0;
+  const DadosDEA d = engine::DadosDe(dea);
+  const TableauLP t = TableauDaSelecao(s);
+  const int N = dea.NumDMU;
+  const int R = s.NumRestrSel;
+  for (int o = 1; o <= N; ++o) {
+    const int n = engine::MontaModeloInvertido(t, d, o, op.Modelo, op.Orientacao);
+    engine::AplicaRestricoes(t, d, n, s.RestrSel, R, engine::Fronteira::Invertida, op.Normalizar);
+    Resolve(s, N + R + 1, n);
+    dea.ObjInvertida[o] = t(0, 0);
+  }
+}
+
+void ModeloFinal(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op, int I,
+                 int T) {
+  for (int o = 1; o <= dea.NumDMU; ++o) {
+    for (int c = 1; c <= T; ++c) dea.MatDados[o][c] = 0.0;
+  }
+  CarregaModelo(dea, s, s.OrdemVar.data(), s.NumSelecionadas, I);
+  engine::LimpaResultados(dea);
+  FronteiraPadrao(dea, s, op);
+  MontaRestricoesSelecao(dea, s, T);
+  FronteiraInvertida(dea, s, op);
+}
+
+// Smallest non-zero entry of a criteria row (1.0 when all are 0 or above 1.0)
+// and its largest entry (0 when none is above 0).
+void Extremos(const EstadoSelecao& s, int linha, int K, double& minimo, double& maximo) {
+  minimo = 1.0;
+  maximo = 0.0;
+  for (int c = 1; c <= K; ++c) {
+    const double v = s.MatCriterios[linha][c];
+    if (v > maximo) maximo = v;
+    if (v != 0.0 && v < minimo) minimo = v;
+  }
+}
+
+double Divide(double a, double b) { return b != 0.0 ? a / b : 0.0; }
+
+}  // namespace
+
+void VerificaProblemaSelecao(const model::VariaveisDEA& dea) {
+  engine::VerificaDimensoes(dea.NumDMU, dea.NumInputs, dea.NumOutputs);
+  if (dea.NumInputs < 1 || dea.NumOutputs < 1) throw engine::ELimiteDEA(engine::MsgDimensoes);
+  if (dea.NumRestricoes > model::MaxRestricoes) throw engine::ELimiteDEA(engine::MsgMaxRestricoes);
+}
+
+void CalculaCriterios(EstadoSelecao& s, int N, int K) {
+  auto& M = s.MatCriterios;
+  double somaMedias = 0.0;
+  double somaEficientes = 0.0;
+  for (int c = 1; c <= K; ++c) {
+    int eficientes = 0;
+    double soma = 0.0;
+    for (int o = 1; o <= N; ++o) {
+      eficientes += s.MatEfCand[o][c] == 1.0;
+      soma += s.MatEfCand[o][c];
+    }
+    M[CritEficientes][c] = eficientes;
+    M[CritMedia][c] = Divide(soma, N);
+    somaMedias += M[CritMedia][c];
+    somaEficientes += M[CritEficientes][c];
+  }
+  for (int c = 1; c <= K; ++c) {
+    M[CritParticipMedia][c] = Divide(M[CritMedia][c], SuavizaParticipacao + somaMedias);
+  }
+  for (int c = 1; c <= K; ++c) {
+    M[CritParticipEfic][c] = Divide(M[CritEficientes][c], SuavizaParticipacao + somaEficientes);
+  }
+  double min3, max3, min4, max4;
+  Extremos(s, CritParticipMedia, K, min3, max3);
+  Extremos(s, CritParticipEfic, K, min4, max4);
+  for (int c = 1; c <= K; ++c) {
+    M[CritNotaEficiencia][c] = Divide((M[CritParticipMedia][c] - min3) * EscalaNota, max3 - min3);
+  }
+  for (int c = 1; c <= K; ++c) {
+    M[CritNotaDiscrim][c] = Divide((max4 - M[CritParticipEfic][c]) * EscalaNota, max4 - min4);
+  }
+  for (int c = 1; c <= K; ++c) {
+    M[CritNotaFinal][c] = PesoNota * M[CritNotaEficiencia][c] + PesoNota * M[CritNotaDiscrim][c];
+  }
+}
+
+int EscolheVencedor(const EstadoSelecao& s, int K) {
+  int vencedor = 0;
+  double melhor = -std::numeric_limits<double>::infinity();
+  for (int c = 1; c <= K; ++c) {
+    if (s.MatCriterios[CritNotaFinal][c] > melhor) {
+      melhor = s.MatCriterios[CritNotaFinal][c];
+      vencedor = c;
+    }
+  }
+  return vencedor != 0 ? vencedor : (K >= 1 ? 1 : 0);
+}
+
+void MontaRestricoesSelecao(const model::VariaveisDEA& dea, EstadoSelecao& s, int T) {
+  // Column of the full problem's LP -> column of the model's LP (0: not in it).
+  std::array<int, model::MaxVarLP + 1> destino{};
+  const int k = s.NumSelecionadas;
+  for (int p = 1; p <= k; ++p) destino[s.OrdemVar[p]] = p;
+  destino[T + 1] = k + 1;
+  destino[T + 2] = k + 2;
+  s.NumRestrSel = 0;
+  const int R = std::clamp(dea.NumRestricoes, 0, model::MaxRestricoes);
+  for (int r = 1; r <= R; ++r) {
+    bool cabe = true;
+    for (int c = 1; c <= T + 2; ++c) cabe = cabe && (dea.MatRestr[r][c] == 0.0 || destino[c] != 0);
+    if (!cabe) continue;
+    model::TLinhaDEA& linha = s.RestrSel[++s.NumRestrSel];
+    linha.fill(0.0);
+    for (int c = 1; c <= T + 2; ++c) {
+      if (destino[c] != 0) linha[destino[c]] = dea.MatRestr[r][c];
+    }
+  }
+}
+
+void ExecutaSelecao(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& opcoes) {
+  VerificaProblemaSelecao(dea);
+  const int N = dea.NumDMU;
+  const int I = dea.NumInputs;
+  const int T = I + dea.NumOutputs;
+  s.EmVigor = false;
+  s.NInOrig = I;
+  s.NOutOrig = dea.NumOutputs;
+  for (int o = 1; o <= N; ++o) {
+    for (int c = 1; c <= T; ++c) s.MatOriginal[o][c] = dea.MatDados[o][c];
+  }
+  s.NumSelecionadas = 0;
+  s.NumCandidatos = 0;
+  InsereOrdenada(s, 1);
+  InsereOrdenada(s, I + 1);
+  // With T-1 below N/3 the iterations go on until every variable has joined,
+  // whatever the scores say: then nothing is scored (a selection on 58 DMUs or
+  // more always ends so).
+  const bool todasEntram = s.NumSelecionadas < T && T - 1 < N / 3.0;
+  if (todasEntram) {
+    ListaCandidatos(s, T);
+    for (int c = 1; c <= s.NumCandidatos; ++c) InsereOrdenada(s, s.Candidatos[c]);
+    s.NumCandidatos = 0;
+  }
+  while (s.NumSelecionadas < N / 3.0 && s.NumSelecionadas < T) {
+    ListaCandidatos(s, T);
+    const int K = s.NumCandidatos;
+    for (int c = 1; c <= K; ++c) AvaliaCandidato(dea, s, opcoes, c, I);
+    CalculaCriterios(s, N, K);
+    InsereOrdenada(s, s.Candidatos[EscolheVencedor(s, K)]);
+  }
+  ModeloFinal(dea, s, opcoes, I, T);
+  // The last candidate scored would have been the full model itself: EfPadrao
+  // holds its efficiencies, as after a scored run.
+  if (todasEntram) {
+    for (int o = 1; o <= N; ++o) {
+      dea.EfPadrao[o] = engine::EficienciaPadrao(dea.MatResult[o][0], opcoes.Orientacao);
+    }
+  }
+  s.EmVigor = s.NumSelecionadas < T;
+  s.NumDMUSel = N;
+  s.NumInputsSel = ContaInputs(s, I);
+  s.NumOutputsSel = s.NumSelecionadas - s.NumInputsSel;
+  s.DadosDeArquivoSel = dea.DadosDeArquivo;
+}
+
+bool RestauraProblemaCompleto(model::VariaveisDEA& dea, EstadoSelecao& s, int linhasGrade,
+                              int colunasGrade) {
+  const bool mesmoProblema = s.EmVigor && dea.NumDMU == s.NumDMUSel &&
+                             dea.NumInputs == s.NumInputsSel && dea.NumOutputs == s.NumOutputsSel &&
+                             dea.DadosDeArquivo == s.DadosDeArquivoSel &&
+                             linhasGrade == s.NumDMUSel + 1 &&
+                             colunasGrade == s.NInOrig + s.NOutOrig + 1;
+  s.EmVigor = false;
+  if (!mesmoProblema) return false;
+  dea.NumInputs = s.NInOrig;
+  dea.NumOutputs = s.NOutOrig;
+  for (int o = 1; o <= dea.NumDMU; ++o) {
+    for (int c = 1; c <= s.NInOrig + s.NOutOrig; ++c) dea.MatDados[o][c] = s.MatOriginal[o][c];
+  }
+  return true;
+}
 
 }  // namespace korv

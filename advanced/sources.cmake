@@ -7,4 +7,8 @@ target_sources(korv_ui PRIVATE
   ${CMAKE_SOURCE_DIR}/advanced/virtuais.cpp
   ${CMAKE_SOURCE_DIR}/advanced/av_cruz.cpp
   ${CMAKE_SOURCE_DIR}/advanced/unit_selecao.cpp
+  # cross evaluation and variable selection
+  ${CMAKE_SOURCE_DIR}/advanced/avaliacao_cruzada.cpp
+  ${CMAKE_SOURCE_DIR}/advanced/arquivo_av_cruz.cpp
+  ${CMAKE_SOURCE_DIR}/advanced/problema_completo.cpp
 )
