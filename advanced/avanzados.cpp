@@ -19,7 +19,7 @@ constexpr int ItemRegiaoSeguranca = 0;
 constexpr int ItemVirtuais = 1;
 }  // namespace
 
-int ContagemDigitada(const std::string& texto) {
+int ContagemRestricoes(const std::string& texto) {
   int contagem = 0;
   return rtl::TryStrToInt(rtl::Trim(texto), contagem) ? contagem : 0;
 }
@@ -91,7 +91,7 @@ void TFormAvanz::BitBtnCalcClick(forms::Object*) {
   if (RGTipoRest->ItemIndex() == ItemVirtuais) {
     AbreVirtuais();
   } else {
-    AbreRegiaoSeguranca(ContagemDigitada(MskNRest->Text()));
+    AbreRegiaoSeguranca(ContagemRestricoes(MskNRest->Text()));
   }
 }
 
@@ -107,6 +107,9 @@ void TFormAvanz::AbreRegiaoSeguranca(int contagem) {
   P.NumRestricoes = contagem;
   P.NumRestrVirtuais = 0;
   P.FormVirtual->Hide();
+  // Showing a visible window lays nothing out, yet its grid must have one row
+  // per restriction now in force: "&Ok " reads exactly those rows.
+  if (P.FormRPesos->Visible()) P.FormRPesos->FormShow(this);
   P.FormRPesos->Show();
   Hide();
 }

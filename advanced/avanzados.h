@@ -22,7 +22,7 @@ inline constexpr const char* MsgMaximoRestricoes = "Número máximo de 20 restri
 // A count typed in a masked field: the text without leading and trailing
 // blanks and control characters, as a decimal integer; empty or not a number
 // counts as 0.
-int ContagemDigitada(const std::string& texto);
+int ContagemRestricoes(const std::string& texto);
 
 class TFormAvanz : public forms::Form {
  public:

@@ -51,7 +51,7 @@ void VerificaContagens(const Programa& p) {
 
 }  // namespace
 
-double ValorDaCelula(const std::string& texto) {
+double CoeficienteDigitado(const std::string& texto) {
   double valor = 0.0;
   return rtl::TryStrToFloat(rtl::Trim(texto), valor) ? valor : 0.0;
 }
@@ -147,7 +147,7 @@ void TFormRPesos::BitBtnCalcClick(forms::Object*) {
   const int v = P.NumInputs + P.NumOutputs;
   for (int r = 1; r <= P.NumRestricoes; ++r) {
     auto& linha = P.MatRestr[r];
-    for (int c = 1; c <= v; ++c) linha[c] = Negado(ValorDaCelula(StGRPesos->Cells(c, r)));
+    for (int c = 1; c <= v; ++c) linha[c] = Negado(CoeficienteDigitado(StGRPesos->Cells(c, r)));
     // The free variable of BCC takes no part in a restriction.
     linha[v + 1] = 0.0;
     linha[v + 2] = 0.0;

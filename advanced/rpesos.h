@@ -15,7 +15,7 @@ namespace korv {
 // The value of a typed cell: the text without leading and trailing blanks and
 // control characters, in the locale's number format; 0 when it is empty or
 // not a number.
-double ValorDaCelula(const std::string& texto);
+double CoeficienteDigitado(const std::string& texto);
 
 class TFormRPesos : public forms::Form {
  public:

@@ -23,8 +23,8 @@ bool VerificaLimites(Programa& P) {
   const int v = std::min(P.NumInputs + P.NumOutputs, (grade.ColCount() - 1) / 2);
   for (int i = 1; i <= n; ++i) {
     for (int k = 1; k <= v; ++k) {
-      const double pessimista = ValorDaCelula(grade.Cells(2 * k - 1, i));
-      const double otimista = ValorDaCelula(grade.Cells(2 * k, i));
+      const double pessimista = CoeficienteDigitado(grade.Cells(2 * k - 1, i));
+      const double otimista = CoeficienteDigitado(grade.Cells(2 * k, i));
       const bool entrada = k <= P.NumInputs;
       if (entrada ? otimista > pessimista : pessimista > otimista) {
         P.LimitesOk = false;
