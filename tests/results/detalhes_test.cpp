@@ -9,6 +9,7 @@
 #include "app/unit_dados.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/string_grid.h"
+#include "platform/rtl/convert.h"
 #include "results/alv_folg.h"
 #include "results/lambda.h"
 #include "results/pesos.h"
@@ -220,6 +221,39 @@ TEST_F(JanelasDeDetalhe, BarraDeTitulo) {
   EXPECT_TRUE(P().FormAlvos->UserClose());
   EXPECT_FALSE(P().FrmLambdas->Visible());
   EXPECT_FALSE(P().FormAlvos->Visible());
+}
+
+// A data file of 150 DMUs, two inputs and one output, values from a fixed
+// formula (no two DMUs alike).
+std::string Arquivo150DMUs() {
+  std::string texto = "150\t2\t1\r\nDMUs\tX1\tX2\tY\r\n";
+  for (int i = 1; i <= 150; ++i) {
+    texto += "U" + std::to_string(i) + "\t" + std::to_string(1 + (i * 37) % 101) + "\t" +
+             std::to_string(1 + (i * 53) % 89) + "\t" + std::to_string(10 + (i * 29) % 47) + "\r\n";
+  }
+  return texto;
+}
+
+TEST_F(JanelasDeDetalhe, BenchmarksDe150DMUs) {
+  GravaBytes(Caminho("grande.txt"), Arquivo150DMUs());
+  Abre(Caminho("grande.txt"));
+  ASSERT_EQ(P().NumDMU, 150);
+  Escolhe(0, 0);
+  Calcula();
+  ASSERT_TRUE(R().BitBtnBench->UserClick());
+  const forms::StringGrid& g = *P().FrmLambdas->StGLambdas;
+  EXPECT_EQ(g.RowCount(), 151);
+  EXPECT_EQ(g.ColCount(), 151);
+  const std::string nome = P().Dados->StgDados->Cells(0, 150);
+  EXPECT_EQ(rtl::Trim(nome), "U150");
+  EXPECT_EQ(g.Cells(150, 0), "  " + nome);
+  EXPECT_EQ(g.Cells(0, 150), " " + nome);
+  // Each DMU's benchmarks reach its output: sum_i lambda_i y_i >= y_j.
+  for (int j = 1; j <= 150; ++j) {
+    double produto = 0.0;
+    for (int i = 1; i <= 150; ++i) produto += std::stod(g.Cells(i, j)) * P().MatDados[i][3];
+    EXPECT_GE(produto, P().MatDados[j][3] - 1e-3) << j;
+  }
 }
 
 // After a variable selection a variable's name comes from its grid column.

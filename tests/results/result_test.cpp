@@ -374,8 +374,10 @@ TEST_F(JanelaResultados, MostradaDeNovoDepoisDeNovoDEA) {
   RodaTresDMUs();
   ASSERT_TRUE(Menu().Novo1->UserChoose());
   EXPECT_FALSE(R().Visible());
-  ASSERT_TRUE(Menu().FPadrao->Enabled() || Menu().FInvert->Enabled());
-  P().FormResult->Show();
+  EXPECT_TRUE(Menu().FInvert->Enabled());  // "Novo &DEA" leaves the two items as they were
+  ASSERT_TRUE(Menu().FInvert->UserChoose());
+  ASSERT_TRUE(Menu().FPadrao->UserChoose());
+  EXPECT_TRUE(R().Visible());
   EXPECT_EQ(R().LblEficiencia->Caption(), "Eficiência modelo CCR, orientação input");
 }
 
