@@ -3,6 +3,7 @@
 
 #include "advanced/av_cruz.h"
 #include "advanced/selecao_variaveis.h"
+#include "app/principal.h"
 #include "app/unit_dados.h"
 #include "engine/limites.h"
 #include "platform/forms/file_dialog.h"
@@ -32,7 +33,7 @@ class Linhas {
 };
 
 void Cabecalho(Linhas& l, const Programa& p) {
-  l.Linha("Dados originais do arquivo: " + SemPasta(p.NomeArqDados));
+  l.Linha("Dados originais do arquivo: " + SemPasta(p.Form_Inicial->OpenDialog->FileName));
   l.Linha();
   l.Linha("Resultados utilizando Avaliação Cruzada");
   l.Linha();
