@@ -24,6 +24,17 @@ int ContagemRestricoes(const std::string& texto) {
   return rtl::TryStrToInt(rtl::Trim(texto), contagem) ? contagem : 0;
 }
 
+VariaveisDoProblema ContagensDoProblema(const Programa& p) {
+  VariaveisDoProblema v;
+  ContagensCompletas(p, v.Inputs, v.Outputs);
+  return v;
+}
+
+void VerificaContagensDoProblema(const Programa& p) {
+  const VariaveisDoProblema v = ContagensDoProblema(p);
+  engine::VerificaDimensoes(p.NumDMU, v.Inputs, v.Outputs);
+}
+
 TFormAvanz::TFormAvanz(forms::Application& app, Programa& p) : Form(app), P(p) {
   Name = "FormAvanz";
   SetCaption("Opções Avançadas");
@@ -83,11 +94,8 @@ TFormAvanz::TFormAvanz(forms::Application& app, Programa& p) : Form(app), P(p) {
 }
 
 void TFormAvanz::BitBtnCalcClick(forms::Object*) {
-  // The entry windows lay out and store one column per variable of the
-  // problem the data grid shows, so a selected model gives way to it first, and
-  // counts beyond the limits never reach the restriction structures.
-  RestauraProblemaCompleto(P);
-  engine::VerificaDimensoes(P.NumDMU, P.NumInputs, P.NumOutputs);
+  // Counts beyond the limits never reach the restriction structures.
+  VerificaContagensDoProblema(P);
   if (RGTipoRest->ItemIndex() == ItemVirtuais) {
     AbreVirtuais();
   } else {

@@ -24,6 +24,20 @@ inline constexpr const char* MsgMaximoRestricoes = "Número máximo de 20 restri
 // counts as 0.
 int ContagemRestricoes(const std::string& texto);
 
+// The inputs and outputs of the problem the data grid shows. While the model of
+// a variable selection stands in NumInputs and NumOutputs these are still the
+// full problem's: restrictions and limits are entered for the next run, which
+// works on the full problem.
+struct VariaveisDoProblema {
+  int Inputs = 0;
+  int Outputs = 0;
+  int Total() const { return Inputs + Outputs; }
+};
+VariaveisDoProblema ContagensDoProblema(const Programa& p);
+// Throws engine::ELimiteDEA when NumDMU or those counts are beyond the limits,
+// so that no entry reaches beyond the structures sized by them.
+void VerificaContagensDoProblema(const Programa& p);
+
 class TFormAvanz : public forms::Form {
  public:
   TFormAvanz(forms::Application& app, Programa& p);

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "advanced/avanzados.h"
-#include "advanced/selecao_variaveis.h"
 #include "app/unit_dados.h"
 #include "engine/limites.h"
 #include "platform/rtl/convert.h"
@@ -45,7 +44,7 @@ bool TeclaDeCoeficiente(char key) {
 double Negado(double valor) { return valor == 0.0 ? 0.0 : -valor; }
 
 void VerificaContagens(const Programa& p) {
-  engine::VerificaDimensoes(p.NumDMU, p.NumInputs, p.NumOutputs);
+  VerificaContagensDoProblema(p);
   if (p.NumRestricoes > model::MaxRestricoes) throw engine::ELimiteDEA(engine::MsgMaxRestricoes);
 }
 
@@ -92,7 +91,7 @@ int TFormRPesos::VariaveisDaGrade() const { return StGRPesos->ColCount() - 3; }
 
 void TFormRPesos::FormShow(forms::Object*) {
   const int nr = std::max(P.NumRestricoes, 0);
-  const int v = std::max(P.NumInputs + P.NumOutputs, 0);
+  const int v = std::max(ContagensDoProblema(P).Total(), 0);
   StGRPesos->SetRowCount(nr + 1);
   StGRPesos->SetColCount(v + 3);
   for (int c = 1; c <= v; ++c) {
@@ -142,9 +141,8 @@ void TFormRPesos::MoveComEnter() {
 }
 
 void TFormRPesos::BitBtnCalcClick(forms::Object*) {
-  RestauraProblemaCompleto(P);
   VerificaContagens(P);
-  const int v = P.NumInputs + P.NumOutputs;
+  const int v = ContagensDoProblema(P).Total();
   for (int r = 1; r <= P.NumRestricoes; ++r) {
     auto& linha = P.MatRestr[r];
     for (int c = 1; c <= v; ++c) linha[c] = Negado(CoeficienteDigitado(StGRPesos->Cells(c, r)));

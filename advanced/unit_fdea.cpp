@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "advanced/avanzados.h"
 #include "advanced/rpesos.h"
 #include "advanced/unit_incerteza.h"
 #include "app/unit_dados.h"
@@ -20,12 +21,13 @@ bool VerificaLimites(Programa& P) {
   const int n = grade.RowCount() - 1;
   // Only the pairs the grid is laid out for: cells beyond its size may still
   // hold the texts of an earlier, larger problem.
-  const int v = std::min(P.NumInputs + P.NumOutputs, (grade.ColCount() - 1) / 2);
+  const VariaveisDoProblema problema = ContagensDoProblema(P);
+  const int v = std::min(problema.Total(), (grade.ColCount() - 1) / 2);
   for (int i = 1; i <= n; ++i) {
     for (int k = 1; k <= v; ++k) {
       const double pessimista = CoeficienteDigitado(grade.Cells(2 * k - 1, i));
       const double otimista = CoeficienteDigitado(grade.Cells(2 * k, i));
-      const bool entrada = k <= P.NumInputs;
+      const bool entrada = k <= problema.Inputs;
       if (entrada ? otimista > pessimista : pessimista > otimista) {
         P.LimitesOk = false;
         return false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "advanced/selecao_variaveis.h"
+#include "advanced/avanzados.h"
 #include "advanced/unit_fdea.h"
 #include "app/unit_dados.h"
 #include "platform/forms/string_grid.h"
@@ -56,9 +56,8 @@ TFormIncerteza::TFormIncerteza(forms::Application& app, Programa& p) : Form(app)
 
 void TFormIncerteza::BitBtnOKMultClick(forms::Object*) {
   // The fuzzy grid pairs the variables of the problem the data grid shows.
-  RestauraProblemaCompleto(P);
   const int n = std::max(P.NumDMU, 0);
-  const int v = std::max(P.NumInputs + P.NumOutputs, 0);
+  const int v = std::max(ContagensDoProblema(P).Total(), 0);
   forms::StringGrid& fuzzy = *P.FormFuzzy->StgFDEa;
   const forms::StringGrid& dados = *P.Dados->StgDados;
 

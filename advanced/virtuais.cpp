@@ -4,9 +4,7 @@
 #include <functional>
 
 #include "advanced/avanzados.h"
-#include "advanced/selecao_variaveis.h"
 #include "app/unit_dados.h"
-#include "engine/limites.h"
 #include "platform/forms/radio_group.h"
 #include "platform/rtl/convert.h"
 
@@ -79,7 +77,7 @@ TFormVirtual::TFormVirtual(forms::Application& app, Programa& p) : Form(app), P(
 }
 
 void TFormVirtual::FormShow(forms::Object*) {
-  const int v = std::max(P.NumInputs + P.NumOutputs, 0);
+  const int v = std::max(ContagensDoProblema(P).Total(), 0);
   StrGVirtual->SetRowCount(v + 1);
   StrGVirtual->SetCells(ColunaInferior, 0, " Limite inferior");
   StrGVirtual->SetCells(ColunaVariavel, 0, "   Variável");
@@ -105,10 +103,9 @@ void TFormVirtual::StrGVirtualGetEditMask(forms::Object*, int, int, std::string&
 }
 
 void TFormVirtual::BitBtnOkClick(forms::Object*) {
-  RestauraProblemaCompleto(P);
   // Nothing closes or changes when the problem's counts are beyond the limits.
-  engine::VerificaDimensoes(P.NumDMU, P.NumInputs, P.NumOutputs);
-  const int v = P.NumInputs + P.NumOutputs;
+  VerificaContagensDoProblema(P);
+  const int v = ContagensDoProblema(P).Total();
   Close();
   P.FormAvanz->Close();
 

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "advanced/avanzados.h"
+#include "advanced/unit_selecao.h"
 #include "app/unit_dados.h"
+#include "results/result.h"
 #include "tests/advanced/avanzados_teste.h"
 
 namespace korv::teste {
@@ -200,6 +202,31 @@ TEST_F(FormRPesosTest, SignTextOfAnEarlierProblemReadsAsZero) {
   EXPECT_EQ(Grade().Cells(3, 1), " >= ");
   ASSERT_TRUE(P().FormRPesos->BitBtnCalc->UserClick());
   EXPECT_EQ(P().MatRestr[1][3], 0.0);
+}
+
+// After a variable selection the shared counts describe the selected model;
+// restrictions are still laid out and stored for the full problem the grid
+// shows, which the next run restores.
+TEST_F(FormRPesosTest, AfterASelectionTheFullProblemIsLaidOut) {
+  NovoProblema(6, 3, 2,
+               {{"1", "2", "3", "4", "5"}, {"2", "1", "3", "1", "2"}, {"3", "3", "1", "2", "4"},
+                {"4", "2", "2", "3", "1"}, {"2", "5", "1", "4", "3"}, {"1", "1", "4", "2", "2"}});
+  ASSERT_TRUE(P().Dados->CBoxAvanc->UserSelect(3));
+  ASSERT_TRUE(P().FormSelecao->BitBtn1->UserClick());
+  // With 6 DMUs the selection keeps its starting pair of variables.
+  ASSERT_EQ(P().NumInputs + P().NumOutputs, 2);
+  ASSERT_TRUE(P().FormResult->BitBtnVoltar->UserClick());
+  EscolheRestricaoAosPesos();
+  OkComContagem("1");
+  ASSERT_EQ(Grade().ColCount(), 8);
+  EXPECT_EQ(Grade().Cells(5, 0), " Peso " + P().Dados->StgDados->Cells(5, 0));
+  EXPECT_EQ(Grade().Cells(6, 1), " >= ");
+  ASSERT_TRUE(Grade().UserEditCell(5, 1, "1"));
+  ASSERT_TRUE(P().FormRPesos->BitBtnCalc->UserClick());
+  EXPECT_EQ(P().MatRestr[1][5], -1.0);
+  EXPECT_EQ(P().MatRestr[1][6], 0.0);
+  EXPECT_EQ(P().MatRestr[1][7], 0.0);
+  EXPECT_TRUE(Mensagens().empty());
 }
 
 }  // namespace
