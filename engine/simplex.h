@@ -53,6 +53,15 @@ inline constexpr int StatusEntradaInvalida = 4;   // counts, sizes or right-hand
 inline constexpr double TolFase1 = 1e-6;
 // Ratio test: a pivot-column entry qualifies its row only when below -TolPivo.
 inline constexpr double TolPivo = 1e-6;
+// Phase 2 stops when no eligible objective entry is above TolOtimo. At a
+// degenerate optimum (the DEA LPs are full of them) the entries that are 0 in
+// exact arithmetic come out as rounding noise of either sign; pivoting on that
+// noise walks the basis away from the optimum.
+inline constexpr double TolOtimo = 1e-9;
+// Phase 2: a column chosen for an objective entry of at most TolResiduo that
+// finds no pivot row is a rounding residue of a zero, not an unbounded ray; the
+// solve stops there as optimal (every eligible entry is then at most TolResiduo).
+inline constexpr double TolResiduo = 1e-6;
 // Pivots per call (both phases). The LPs of the program need at most a few
 // hundred; only a cycling LP gets here.
 inline constexpr int LimitePivos = 50000;
