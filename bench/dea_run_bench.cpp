@@ -1,0 +1,111 @@
+// A full DEA run (standard and inverted loops) of 150 DMUs with 10 inputs and
+// 10 outputs, for CCR and BCC in both orientations, against GLPK's simplex
+// solving the same 300 LPs from scratch. After the runs it prints how many
+// times faster the engine is.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "engine/dea_run.h"
+#include "tests/engine/problemas_aleatorios.h"
+#include "tests/engine/referencia_glpk.h"
+
+namespace {
+
+using korv::engine::Fronteira;
+using korv::engine::Modelo;
+using korv::engine::Orientacao;
+
+constexpr int kDMUs = 150, kInputs = 10, kOutputs = 10;
+constexpr std::uint32_t kSemente = 2024;
+
+struct Caso {
+  Modelo modelo;
+  Orientacao orientacao;
+};
+Caso CasoDe(const benchmark::State& state) {
+  return {static_cast<Modelo>(state.range(0)), static_cast<Orientacao>(state.range(1))};
+}
+std::string NomeCaso(const benchmark::State& state) {
+  const Caso c = CasoDe(state);
+  return std::string(c.modelo == Modelo::BCC ? "BCC" : "CCR") +
+         (c.orientacao == Orientacao::Output ? " output" : " input");
+}
+
+void BM_Engine(benchmark::State& state) {
+  auto p = korv::teste::ProblemaSimples(kSemente, kDMUs, kInputs, kOutputs);
+  const Caso c = CasoDe(state);
+  for (auto _ : state) {
+    korv::engine::LimpaResultados(*p.dea);
+    korv::engine::ExecutaFronteiraPadrao(*p.dea, c.modelo, c.orientacao, false);
+    korv::engine::ExecutaFronteiraInvertida(*p.dea, c.modelo, c.orientacao, false, kDMUs + 1);
+    benchmark::DoNotOptimize(p.dea->MatResult[kDMUs][0]);
+  }
+  state.SetItemsProcessed(state.iterations() * 2 * kDMUs);
+  state.SetLabel(NomeCaso(state));
+}
+
+void BM_GLPK(benchmark::State& state) {
+  auto p = korv::teste::ProblemaSimples(kSemente, kDMUs, kInputs, kOutputs);
+  const Caso c = CasoDe(state);
+  for (auto _ : state) {
+    for (Fronteira f : {Fronteira::Padrao, Fronteira::Invertida}) {
+      for (int k = 1; k <= kDMUs; ++k) {
+        const auto lp = korv::teste::MontaLPReferencia(*p.dea, k, c.modelo, c.orientacao, f, false);
+        benchmark::DoNotOptimize(korv::teste::ResolveGLPK(lp).z);
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 2 * kDMUs);
+  state.SetLabel(NomeCaso(state));
+}
+
+void Casos(benchmark::internal::Benchmark* b) {
+  for (int modelo : {0, 1}) {
+    for (int orientacao : {0, 1}) b->Args({modelo, orientacao});
+  }
+  b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Engine)->Apply(Casos);
+BENCHMARK(BM_GLPK)->Apply(Casos);
+
+// Keeps the time per run of every benchmark, to print the ratios at the end.
+class Relator : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
+      const std::string nome = r.benchmark_name();
+      const std::string args = nome.substr(nome.find('/'));
+      (nome.rfind("BM_Engine", 0) == 0 ? engine_ : glpk_)[args] = {r.GetAdjustedRealTime(),
+                                                                  r.report_label};
+    }
+  }
+  void ImprimeRazoes() const {
+    std::printf("\nGLPK / engine, the same 300 LPs (150 standard, 150 inverted):\n");
+    for (const auto& [args, e] : engine_) {
+      const auto g = glpk_.find(args);
+      if (g == glpk_.end()) continue;
+      std::printf("  %-12s engine %8.2f ms   GLPK %8.2f ms   %.1fx faster\n", e.second.c_str(),
+                  e.first, g->second.first, g->second.first / e.first);
+    }
+  }
+
+ private:
+  std::map<std::string, std::pair<double, std::string>> engine_, glpk_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Relator relator;
+  benchmark::RunSpecifiedBenchmarks(&relator);
+  relator.ImprimeRazoes();
+  benchmark::Shutdown();
+  return 0;
+}
