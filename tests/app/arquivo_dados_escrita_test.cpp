@@ -5,9 +5,13 @@
 #include <cmath>
 
 #include "app/arquivo_dados.h"
+#include "app/principal.h"
 #include "app/unit_dados.h"
+#include "app/unit_dea.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/file_dialog.h"
+#include "platform/forms/main_menu.h"
+#include "platform/forms/mask_edit.h"
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/errors.h"
 #include "tests/app/arquivo_dados_teste.h"
@@ -48,6 +52,35 @@ INSTANTIATE_TEST_SUITE_P(Locais, IdaEVoltaTest, ::testing::Values(kDecimalPoint,
                          [](const auto& info) {
                            return info.param.DecimalSeparator == "." ? "Ponto" : "Virgula";
                          });
+
+// A problem typed after the dimensions dialog: names are written trimmed, and
+// reading the file back gives the reader's own blanks before the names.
+TEST_F(EscritaTest, TypedProblemIsSavedAndReadBack) {
+  ASSERT_TRUE(P().Form_Inicial->Novo1->UserChoose());
+  ASSERT_TRUE(P().Apres->MskDMU->UserTypeText("2"));
+  ASSERT_TRUE(P().Apres->MskInp->UserTypeText("1"));
+  ASSERT_TRUE(P().Apres->MskOut->UserTypeText("1"));
+  ASSERT_TRUE(P().Apres->BbtnOK1->UserClick());
+  Digita(1, 1, "1");
+  Digita(2, 1, "2.5");
+  Digita(1, 2, "1000");
+  Digita(2, 2, "0.0000004");
+  Salva(Caminho("digitado.txt"));
+  ASSERT_TRUE(Mensagens().empty());
+  EXPECT_EQ(LeBytes(Caminho("digitado.txt")),
+            "2\t1\t1\r\n"
+            "DMUs\tInput_1\tOutput_1\t\r\n"
+            "DMU_1\t  1.000000\t  2.500000\t\r\n"
+            "DMU_2\t1000.000000\t  0.000000\t\r\n");
+
+  Abre(Caminho("digitado.txt"));
+  const forms::StringGrid& grade = *P().Dados->StgDados;
+  EXPECT_EQ(grade.Cells(0, 0), " DMUs");
+  EXPECT_EQ(grade.Cells(1, 0), "Input_1");
+  EXPECT_EQ(grade.Cells(0, 2), "  DMU_2");
+  EXPECT_EQ(grade.Cells(1, 2), " 1,000.000000");
+  EXPECT_EQ(P().MatDados[2][2], 1e-6);
+}
 
 TEST_F(EscritaTest, TypedValuesAreWrittenInFixedPointAndReadBack) {
   Abre(Fixture("termina_nos_valores.txt"));
