@@ -1,9 +1,36 @@
 #include "multicriteria/unit_result_mult.h"
 
+#include <functional>
+
+#include "app/glifos.h"
+
 namespace korv {
 
-TfmResultBorda::TfmResultBorda(forms::Application& app, Programa& p) : Form(app), P(p) {
+// The window reads no program state: the matrix window fills it.
+TfmResultBorda::TfmResultBorda(forms::Application& app, Programa&) : Form(app) {
+  Name = "fmResultBorda";
   SetCaption("Resultados Borda!");
+  SetBounds(240, 150, 224, 380);
+  Color = forms::clCream;
+
+  sgResult = new forms::StringGrid(this);
+  sgResult->Name = "sgResult";
+  sgResult->SetBounds(8, 8, 200, 300);
+  sgResult->SetColCount(2);
+  sgResult->DefaultColWidth = 90;
+  sgResult->FixedColor = forms::clMoneyGreen;
+  sgResult->Font.Color = forms::clNavy;
+  sgResult->TabOrder = 0;
+
+  btOk = new forms::BitBtn(this);
+  btOk->Name = "btOk";
+  btOk->SetCaption("&Ok");
+  btOk->Glyph = GlifoOk();
+  btOk->SetBounds(58, 320, 100, 32);
+  btOk->TabOrder = 1;
+  btOk->OnClick = std::bind_front(&TfmResultBorda::btOkClick, this);
 }
+
+void TfmResultBorda::btOkClick(forms::Object*) { Hide(); }
 
 }  // namespace korv
