@@ -8,6 +8,9 @@
 #include "app/principal.h"
 #include "app/unit_dados.h"
 #include "app/unit_dea.h"
+#include "advanced/unit_selecao.h"
+#include "platform/forms/combo_box.h"
+#include "results/result.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/main_menu.h"
@@ -111,6 +114,26 @@ TEST_F(EscritaTest, DecimalCommaLocaleConvertsCellsWithItsSeparator) {
   Salva(Caminho("virgula.txt"));
   EXPECT_TRUE(Mensagens().empty());
   EXPECT_NE(LeBytes(Caminho("virgula.txt")).find("X\t  2.500000\t1234.500000\t"), std::string::npos);
+}
+
+// After a variable selection MatDados and the counts hold the selected model;
+// "&Salvar" still writes the full problem the grid shows.
+TEST_F(EscritaTest, SaveAfterAVariableSelectionWritesTheFullProblem) {
+  Abre(Fixture("seis_dmus.txt"));
+  ASSERT_TRUE(P().Dados->CBoxAvanc->UserSelect(3));  // "Seleção de Variáveis"
+  ASSERT_TRUE(P().FormSelecao->BitBtn1->UserClick());
+  ASSERT_TRUE(Mensagens().empty()) << Mensagens()[0];
+  ASSERT_EQ(P().NumInputs + P().NumOutputs, 2);  // six DMUs: a model of two variables
+  ASSERT_TRUE(P().FormResult->BitBtnVoltar->UserClick());
+
+  Salva(Caminho("completo.txt"));
+  EXPECT_TRUE(Mensagens().empty());
+  EXPECT_EQ(LeBytes(Caminho("completo.txt")), LeBytes(Fixture("seis_dmus.txt")));
+
+  // Reading a file afterwards leaves no selection in force.
+  Abre(Fixture("escrito.txt"));
+  EXPECT_EQ(P().ColunaDaVariavel, decltype(P().ColunaDaVariavel){});
+  EXPECT_FALSE(P().Selecao.EmVigor);
 }
 
 TEST_F(EscritaTest, SaveDialogIsPresetEveryTime) {
