@@ -71,7 +71,7 @@ TFormAvCruz::TFormAvCruz(forms::Application& app, Programa& p) : Form(app), P(p)
 void TFormAvCruz::FormShow(forms::Object*) {
   // A variable selection's model gives way to the full problem the grid shows.
   RestauraProblemaCompleto(P);
-  VerificaProblemaAvCruz(P);
+  VerificaProblema(P);
   EscreveTitulos();
   for (int o = 1; o <= P.NumDMU; ++o) P.EfAvCruz[o] = 0.0;
   P.Dados->Close();

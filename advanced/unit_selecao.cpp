@@ -88,6 +88,7 @@ void TFormSelecao::CriaBotoes() {
 void TFormSelecao::BitBtn1Click(forms::Object*) {
   // Every selection starts from the full problem as the data grid shows it.
   RestauraProblemaCompleto(P);
+  VerificaProblema(P);
   VerificaProblemaSelecao(P);
   const forms::StringGrid& grade = *P.Dados->StgDados;
   if (!P.DadosDeArquivo) engine::LeDadosGrade(P, VistaStgDados(grade));

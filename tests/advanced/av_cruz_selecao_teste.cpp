@@ -40,7 +40,8 @@ std::vector<std::vector<std::string>> ValoresAleatorios(unsigned semente, int N,
   for (auto& linha : valores) {
     for (int j = 0; j < variaveis; ++j) {
       const int v = d(g);
-      linha.push_back(std::to_string(v / 10000) + "." + std::to_string(10000 + v % 10000).substr(1));
+      linha.push_back(std::to_string(v / 10000) + rtl::CurrentFormat().DecimalSeparator +
+                      std::to_string(10000 + v % 10000).substr(1));
     }
   }
   return valores;

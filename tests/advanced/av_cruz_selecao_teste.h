@@ -31,7 +31,7 @@ void GravaArquivo(const std::string& caminho, const std::string& bytes);
 std::string FixtureAvancada(const std::string& nome);
 
 // Values of N DMUs with I + O variables in [1, 100), as grid texts with 4
-// decimals (a fixed seed).
+// decimals and the locale's decimal separator (a fixed seed).
 std::vector<std::vector<std::string>> ValoresAleatorios(unsigned semente, int N, int variaveis);
 
 class ProgramaAvancado : public ::testing::Test {

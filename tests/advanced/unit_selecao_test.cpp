@@ -220,5 +220,24 @@ TEST_F(SelecaoTeste, CelulaInvalidaDeixaAJanelaAberta) {
   EXPECT_EQ(P.ColunaDaVariavel[1], 0);
 }
 
+TEST_F(SelecaoTeste, ContagensRecusadasNaoChegamASelecao) {
+  DigitaProblema(2, 2, ValoresAleatorios(10, 6, 4));
+  EscolheAvancado(3);
+  // A count that the dimensions dialog or the options window refused can
+  // stand in the shared variables; the selection refuses it and stays open.
+  P.NumRestricoes = 21;
+  ASSERT_TRUE(Janela().BitBtn1->UserClick());
+  P.NumRestricoes = 0;
+  P.NumDMU = 151;
+  ASSERT_TRUE(Janela().BitBtn1->UserClick());
+  const auto mensagens = Mensagens();
+  ASSERT_EQ(mensagens.size(), 2u);
+  EXPECT_EQ(mensagens[0], "Número máximo de 20 restrições.");
+  EXPECT_EQ(mensagens[1], "Número máximo de 150 DMUs.");
+  EXPECT_TRUE(Janela().Visible());
+  EXPECT_FALSE(P.FormResult->Visible());
+  EXPECT_EQ(P.NumInputs, 2);
+}
+
 }  // namespace
 }  // namespace korv::teste
