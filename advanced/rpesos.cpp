@@ -60,25 +60,25 @@ TFormRPesos::TFormRPesos(forms::Application& app, Programa& p) : Form(app), P(p)
   SetCaption("Restrições aos pesos");
   FormStyle = forms::fsStayOnTop;
   Color = forms::clCream;
-  ClientWidth = 560;
+  ClientWidth = 640;
   ClientHeight = 300;
 
   StGRPesos = new forms::StringGrid(this);
   StGRPesos->Name = "StGRPesos";
-  StGRPesos->SetBounds(8, 8, 544, 236);
-  StGRPesos->DefaultColWidth = 90;
+  StGRPesos->SetBounds(8, 8, 624, 236);
+  StGRPesos->DefaultColWidth = 104;
   StGRPesos->SetOptions(forms::goFixedVertLine | forms::goFixedHorzLine | forms::goVertLine |
                         forms::goHorzLine | forms::goColSizing | forms::goEditing | forms::goTabs);
 
   BitBtnCalc = new forms::BitBtn(this);
   BitBtnCalc->Name = "BitBtnCalc";
   BitBtnCalc->SetCaption("&Ok ");
-  BitBtnCalc->SetBounds(160, 256, 100, 32);
+  BitBtnCalc->SetBounds(200, 256, 100, 32);
 
   BitBtnCancel = new forms::BitBtn(this);
   BitBtnCancel->Name = "BitBtnCancel";
   BitBtnCancel->SetCaption("Cancela&r");
-  BitBtnCancel->SetBounds(300, 256, 100, 32);
+  BitBtnCancel->SetBounds(340, 256, 100, 32);
 
   OnShow = std::bind_front(&TFormRPesos::FormShow, this);
   StGRPesos->OnSelectCell = std::bind_front(&TFormRPesos::StGRPesosSelectCell, this);

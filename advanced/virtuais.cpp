@@ -46,12 +46,12 @@ TFormVirtual::TFormVirtual(forms::Application& app, Programa& p) : Form(app), P(
   SetCaption("FormVirtual");
   FormStyle = forms::fsStayOnTop;
   Color = forms::clCream;
-  ClientWidth = 420;
+  ClientWidth = 430;
   ClientHeight = 300;
 
   StrGVirtual = new forms::StringGrid(this);
   StrGVirtual->Name = "StrGVirtual";
-  StrGVirtual->SetBounds(8, 8, 404, 236);
+  StrGVirtual->SetBounds(8, 8, 414, 236);
   StrGVirtual->SetColCount(5);
   StrGVirtual->DefaultColWidth = 80;
   StrGVirtual->SetFixedRows(1);
@@ -67,7 +67,7 @@ TFormVirtual::TFormVirtual(forms::Application& app, Programa& p) : Form(app), P(
   BitBtnOk = new forms::BitBtn(this);
   BitBtnOk->Name = "BitBtnOk";
   BitBtnOk->SetCaption("&Ok");
-  BitBtnOk->SetBounds(260, 256, 100, 32);
+  BitBtnOk->SetBounds(270, 256, 100, 32);
 
   OnShow = std::bind_front(&TFormVirtual::FormShow, this);
   StrGVirtual->OnSelectCell = std::bind_front(&TFormVirtual::StrGVirtualSelectCell, this);

@@ -1,0 +1,66 @@
+// The advanced options, coefficient, limits, uncertainty and fuzzy windows
+// drawn offscreen through the Qt peers, each to a PNG under the build folder,
+// in the states a person sees them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "advanced/avanzados.h"
+#include "advanced/rpesos.h"
+#include "advanced/unit_fdea.h"
+#include "advanced/unit_incerteza.h"
+#include "advanced/virtuais.h"
+#include "platform/qt/render.h"
+#include "tests/advanced/avanzados_teste.h"
+
+namespace korv::teste {
+namespace {
+
+class JanelasAvancadasQt : public JanelasAvancadas {
+ protected:
+  void SetUp() override {
+    NovoProblema(3, 2, 1, {{"1", "2", "3"}, {"2", "1", "3"}, {"3", "3", "1,5"}});
+  }
+  static void Desenha(forms::Form& janela, const std::string& nome) {
+    const std::string caminho = std::string(KORV_ARTEFATOS) + "/" + nome + ".png";
+    const QImage imagem = qt::RenderForm(janela);
+    ASSERT_FALSE(imagem.isNull()) << nome;
+    EXPECT_GT(imagem.width(), 100);
+    EXPECT_GT(imagem.height(), 100);
+    EXPECT_TRUE(qt::RenderFormToPng(janela, caminho)) << caminho;
+  }
+};
+
+TEST_F(JanelasAvancadasQt, OptionsAndCoefficientWindows) {
+  EscolheRestricaoAosPesos();
+  Digita(*P().FormAvanz->MskNRest, "3");
+  Desenha(*P().FormAvanz, "form_avanz_regiao");
+  ASSERT_TRUE(P().FormAvanz->BitBtnCalc->UserClick());
+  forms::StringGrid& grade = *P().FormRPesos->StGRPesos;
+  ASSERT_TRUE(grade.UserEditCell(1, 1, "1"));
+  ASSERT_TRUE(grade.UserEditCell(2, 1, "-2,5"));
+  ASSERT_TRUE(grade.UserEditCell(3, 2, "4"));
+  Desenha(*P().FormRPesos, "form_rpesos");
+}
+
+TEST_F(JanelasAvancadasQt, OptionsAndLimitsWindows) {
+  EscolheRestricaoAosPesos();
+  ASSERT_TRUE(P().FormAvanz->RGTipoRest->UserSelect(1));
+  Desenha(*P().FormAvanz, "form_avanz_virtuais");
+  ASSERT_TRUE(P().FormAvanz->BitBtnCalc->UserClick());
+  forms::StringGrid& grade = *P().FormVirtual->StrGVirtual;
+  ASSERT_TRUE(grade.UserEditCell(0, 1, "25"));
+  ASSERT_TRUE(grade.UserEditCell(4, 1, "50"));
+  ASSERT_TRUE(grade.UserEditCell(4, 3, "8"));
+  Desenha(*P().FormVirtual, "form_virtual");
+}
+
+TEST_F(JanelasAvancadasQt, UncertaintyAndFuzzyWindows) {
+  P().FormIncerteza->Show();
+  Desenha(*P().FormIncerteza, "form_incerteza");
+  ASSERT_TRUE(P().FormIncerteza->BitBtnOKMult->UserClick());
+  Desenha(*P().FormFuzzy, "form_fuzzy");
+}
+
+}  // namespace
+}  // namespace korv::teste
