@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/dea_run.h"
 #include "tests/engine/problemas_aleatorios.h"
@@ -47,16 +48,19 @@ void BM_Engine(benchmark::State& state) {
   state.SetLabel(NomeCaso(state));
 }
 
+// GLPK builds each problem (rows, columns, bounds, matrix) and solves it; the
+// plain statement of the LPs is written once, outside the timing.
 void BM_GLPK(benchmark::State& state) {
   auto p = korv::teste::ProblemaSimples(kSemente, kDMUs, kInputs, kOutputs);
   const Caso c = CasoDe(state);
-  for (auto _ : state) {
-    for (Fronteira f : {Fronteira::Padrao, Fronteira::Invertida}) {
-      for (int k = 1; k <= kDMUs; ++k) {
-        const auto lp = korv::teste::MontaLPReferencia(*p.dea, k, c.modelo, c.orientacao, f, false);
-        benchmark::DoNotOptimize(korv::teste::ResolveGLPK(lp).z);
-      }
+  std::vector<korv::teste::LPDenso> lps;
+  for (Fronteira f : {Fronteira::Padrao, Fronteira::Invertida}) {
+    for (int k = 1; k <= kDMUs; ++k) {
+      lps.push_back(korv::teste::MontaLPReferencia(*p.dea, k, c.modelo, c.orientacao, f, false));
     }
+  }
+  for (auto _ : state) {
+    for (const auto& lp : lps) benchmark::DoNotOptimize(korv::teste::ResolveGLPK(lp).z);
   }
   state.SetItemsProcessed(state.iterations() * 2 * kDMUs);
   state.SetLabel(NomeCaso(state));
@@ -71,17 +75,23 @@ void Casos(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Engine)->Apply(Casos);
 BENCHMARK(BM_GLPK)->Apply(Casos);
 
-// Keeps the time per run of every benchmark, to print the ratios at the end.
+// Keeps the time per run of every benchmark (the median when repetitions are
+// asked for, otherwise the fastest repetition), to print the ratios at the end.
 class Relator : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-      const std::string nome = r.benchmark_name();
-      const std::string args = nome.substr(nome.find('/'));
-      (nome.rfind("BM_Engine", 0) == 0 ? engine_ : glpk_)[args] = {r.GetAdjustedRealTime(),
-                                                                  r.report_label};
+      const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (!mediana && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
+      auto& tempos = r.run_name.function_name == "BM_Engine" ? engine_ : glpk_;
+      const double ms = r.GetAdjustedRealTime();
+      auto [it, novo] = tempos.try_emplace(r.run_name.args, ms, r.report_label);
+      if (mediana) {
+        it->second.first = ms;
+      } else if (!novo && ms < it->second.first) {
+        it->second.first = ms;
+      }
     }
   }
   void ImprimeRazoes() const {

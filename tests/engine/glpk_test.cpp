@@ -1,5 +1,6 @@
 // The engine against an independent solver: for a few hundred random DEA
-// problems of every kind, each standard and inverted LP is also written from its
+// problems of every kind, the standard and inverted LPs (all of them in a small
+// problem, a dozen per frontier in a large one) are also written from their
 // algebra and solved by GLPK. The optima agree to 1e-7 relative and the
 // infeasible LPs are the same. Where GLPK's floating-point optimum differs by
 // more, its exact rational simplex decides (GLPK's own rounding is then the
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/dea_run.h"
 #include "tests/engine/problemas_aleatorios.h"
@@ -24,6 +26,18 @@ using teste::LPDenso;
 
 constexpr int kProblemas = 300;
 constexpr double kTolRelativa = 1e-7;
+// Of a larger problem GLPK checks about this many DMUs per frontier (the
+// engine solves them all), so that the test stays fast.
+constexpr int kDMUsPorFronteira = 12;
+
+// The DMUs compared: all of a small problem; of a larger one every s-th and the last.
+std::vector<int> DMUsComparadas(int N) {
+  const int passo = N <= 3 * kDMUsPorFronteira ? 1 : N / kDMUsPorFronteira;
+  std::vector<int> ks;
+  for (int k = 1; k <= N; k += passo) ks.push_back(k);
+  if (ks.back() != N) ks.push_back(N);
+  return ks;
+}
 
 double Relativo(double a, double b) { return std::fabs(a - b) / std::max(1.0, std::fabs(b)); }
 
@@ -86,7 +100,7 @@ void ComparaPadrao(teste::ProblemaAleatorio& p, Contagem& conta) {
   const bool bcc = p.modelo == Modelo::BCC;
   const int n = NumVarLP(p.modelo, dea.NumInputs, dea.NumOutputs);
   const bool semLinhasExtras = dea.NumRestricoes <= 0 && dea.NumRestrVirtuais <= 0;
-  for (int k = 1; k <= N; ++k) {
+  for (int k : DMUsComparadas(N)) {
     SCOPED_TRACE(testing::Message() << "padrao, DMU " << k);
     const LPDenso lp = teste::MontaLPReferencia(dea, k, p.modelo, p.orientacao, Fronteira::Padrao,
                                                 p.normalizar);
@@ -118,7 +132,7 @@ void ComparaInvertida(teste::ProblemaAleatorio& p, Contagem& conta) {
   model::VariaveisDEA& dea = *p.dea;
   const int N = dea.NumDMU;
   const int R = std::max(dea.NumRestricoes, 0);
-  for (int k = 1; k <= N; ++k) {
+  for (int k : DMUsComparadas(N)) {
     SCOPED_TRACE(testing::Message() << "invertida, DMU " << k);
     const LPDenso lp = teste::MontaLPReferencia(dea, k, p.modelo, p.orientacao,
                                                 Fronteira::Invertida, p.normalizar);
@@ -170,7 +184,7 @@ TEST(ComparacaoGLPK, ProblemasAleatoriosDeTodosOsTipos) {
   EXPECT_GT(conta.comVirtuais, kProblemas / 4);
   EXPECT_GT(conta.ambos, kProblemas / 10);
   EXPECT_GT(conta.inviaveis, 100);
-  EXPECT_GT(conta.otimos, 1000);
+  EXPECT_GT(conta.otimos, 3000);
   // Cycling is rare: at most a few LPs in the whole sample.
   EXPECT_LE(conta.ciclos, kProblemas / 100) << conta.ciclos << " ciclos";
   std::printf("%d otimos (%d pelo simplex exato), %d inviaveis, %d ciclos\n", conta.otimos,

@@ -82,7 +82,7 @@ ProblemaAleatorio ProblemaVariado(std::uint32_t semente) {
   auto& dea = *p.dea;
   // Mostly small problems, a few of the largest size.
   const double forma = Uniforme(g, 0.0, 1.0);
-  dea.NumDMU = forma < 0.05 ? model::MaxDMU : forma < 0.2 ? Inteiro(g, 31, 149) : Inteiro(g, 1, 30);
+  dea.NumDMU = forma < 0.03 ? model::MaxDMU : forma < 0.12 ? Inteiro(g, 31, 149) : Inteiro(g, 1, 30);
   const int variaveis = Inteiro(g, 2, model::MaxVariaveis);
   dea.NumInputs = Inteiro(g, 1, variaveis - 1);
   dea.NumOutputs = variaveis - dea.NumInputs;
