@@ -9,6 +9,11 @@
 #include "platform/qt/render.h"
 #include "tests/advanced/av_cruz_selecao_teste.h"
 
+// The system's font library, which Qt's offscreen platform loads, keeps a few
+// allocations for the life of the process; the leak checker of the sanitizer
+// build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace korv::teste {
 namespace {
 
