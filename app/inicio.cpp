@@ -63,8 +63,9 @@ void TFormIntro::Timer1Timer(forms::Object*) {
 forms::Bitmap DesenhaFiguraIntro() {
   constexpr int Largura = 296;
   constexpr int Altura = 195;
+  // The image is transparent: the colour of its bottom-left pixel, the white
+  // ground, lets the panel show through.
   forms::Bitmap b(Largura, Altura, forms::clWhite);
-  b.FrameRect({0, 0, Largura, Altura}, forms::clNavy);
 
   // Axes: input per output across, output per input up.
   constexpr int X0 = 34;

@@ -46,7 +46,7 @@ forms::ComboBox* Lista(forms::Control* pai, const char* nome, std::initializer_l
   c->Style = forms::csDropDownList;
   for (const char* item : itens) c->Items.Add(item);
   c->SetItemIndex(0);
-  c->SetBounds(left, top, 160, 24);
+  c->SetBounds(left, top, 148, 24);
   c->TabOrder = tabOrder;
   return c;
 }
