@@ -156,6 +156,27 @@ TEST_F(SelecaoTeste, ProximaExecucaoUsaOProblemaCompleto) {
   for (int o = 1; o <= 10; ++o) EXPECT_EQ(P.MatResult[o][0], rodada->MatResult[o][0]);
 }
 
+TEST_F(SelecaoTeste, NovoProblemaDepoisDaSelecaoNaoTrazOAntigo) {
+  DigitaProblema(3, 3, ValoresAleatorios(11, 10, 6));
+  Seleciona();
+  ASSERT_EQ(P.NumInputs + P.NumOutputs, 4);
+  const int inputs = P.NumInputs;
+  const int outputs = P.NumOutputs;
+  // A new typed problem with the counts of the selected model.
+  DigitaProblema(inputs, outputs, ValoresAleatorios(12, 10, 4));
+  EscolheAvancado(0);
+  Calcula();
+  ASSERT_TRUE(Mensagens().empty()) << Mensagens()[0];
+  EXPECT_EQ(P.NumInputs, inputs);
+  EXPECT_EQ(P.NumOutputs, outputs);
+  EXPECT_EQ(P.ColunaDaVariavel[1], 0);
+  auto lidos = std::make_unique<model::VariaveisDEA>(P);
+  engine::LeDadosGrade(*lidos, VistaStgDados(*P.Dados->StgDados));
+  for (int o = 1; o <= 10; ++o) {
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(P.MatDados[o][c], lidos->MatDados[o][c]);
+  }
+}
+
 TEST_F(SelecaoTeste, DadosDeArquivoComoCarregados) {
   const std::string arquivo = Caminho("dados.txt");
   std::string texto = "7\t2\t2\r\nDMU\tI1\tI2\tO1\tO2\t\r\n";
