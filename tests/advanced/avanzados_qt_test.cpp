@@ -13,6 +13,11 @@
 #include "platform/qt/render.h"
 #include "tests/advanced/avanzados_teste.h"
 
+// Qt's offscreen platform loads the system's font library, which keeps a few
+// allocations for the life of the process; the sanitizer build's leak checker
+// is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace korv::teste {
 namespace {
 
