@@ -10,12 +10,12 @@ namespace korv {
 TfmResultBorda::TfmResultBorda(forms::Application& app, Programa&) : Form(app) {
   Name = "fmResultBorda";
   SetCaption("Resultados Borda!");
-  SetBounds(240, 150, 224, 380);
+  SetBounds(240, 150, 224, 400);
   Color = forms::clCream;
 
   sgResult = new forms::StringGrid(this);
   sgResult->Name = "sgResult";
-  sgResult->SetBounds(8, 8, 200, 300);
+  sgResult->SetBounds(8, 8, 200, 296);
   sgResult->SetColCount(2);
   sgResult->DefaultColWidth = 90;
   sgResult->FixedColor = forms::clMoneyGreen;
@@ -26,7 +26,7 @@ TfmResultBorda::TfmResultBorda(forms::Application& app, Programa&) : Form(app) {
   btOk->Name = "btOk";
   btOk->SetCaption("&Ok");
   btOk->Glyph = GlifoOk();
-  btOk->SetBounds(58, 320, 100, 32);
+  btOk->SetBounds(58, 316, 100, 32);
   btOk->TabOrder = 1;
   btOk->OnClick = std::bind_front(&TfmResultBorda::btOkClick, this);
 }

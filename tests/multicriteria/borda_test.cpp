@@ -38,6 +38,8 @@ struct CasoBorda {
   Linhas pontos;
 };
 
+void PrintTo(const CasoBorda& c, std::ostream* os) { *os << c.nome; }
+
 class Borda : public ::testing::TestWithParam<CasoBorda> {};
 
 TEST_P(Borda, CountsTheStrictlySmallerValuesOnEachCriterion) {
