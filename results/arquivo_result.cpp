@@ -56,11 +56,24 @@ void Cabecalho(const Relatorio& r) {
   r.arq.WriteLn();
 }
 
+// The weight-restriction rows of the results: MatRestr; after a variable
+// selection the rows the selected model used, in its own columns, so that each
+// coefficient stands by the name of its variable.
+struct RestricoesEmUso {
+  const model::TMatDEA& linhas;
+  int quantas;
+};
+
+RestricoesEmUso Restricoes(const Programa& P) {
+  if (P.Selecao.EmVigor) return {P.Selecao.RestrSel, P.Selecao.NumRestrSel};
+  return {P.MatRestr, P.NumRestricoes};
+}
+
 // One restriction as the user typed it: "+ 1.000000 A  -0.500000 B >= 0".
-std::string LinhaRestricao(const Relatorio& r, int linha) {
+std::string LinhaRestricao(const Relatorio& r, const model::TLinhaDEA& linha) {
   std::string texto;
   for (int k = 1; k <= r.V; ++k) {
-    const double coef = r.P.MatRestr[linha][k];
+    const double coef = linha[k];
     if (coef == 0.0) continue;
     const double w = -coef;  // stored negated, as the LP row "<= 0" needs it
     texto += w > 0 ? "+ " : " ";
@@ -69,11 +82,14 @@ std::string LinhaRestricao(const Relatorio& r, int linha) {
   return texto + ">= 0";
 }
 
-void Restricoes(const Relatorio& r) {
-  if (r.P.NumRestricoes <= 0) return;
+void BlocoRestricoes(const Relatorio& r) {
+  const RestricoesEmUso emUso = Restricoes(r.P);
+  if (emUso.quantas <= 0) return;
   r.arq.WriteLn("Utilizando restrição aos pesos:");
   if (r.P.FormAvanz->RGrNorm->ItemIndex() == 1) r.arq.WriteLn("(Atenção: variáveis normalizadas)");
-  for (int linha = 1; linha <= r.P.NumRestricoes; ++linha) r.arq.WriteLn(LinhaRestricao(r, linha));
+  for (int linha = 1; linha <= emUso.quantas; ++linha) {
+    r.arq.WriteLn(LinhaRestricao(r, emUso.linhas[linha]));
+  }
   r.arq.WriteLn();
 }
 
@@ -179,9 +195,10 @@ void PreparaDialogo(forms::SaveDialog& dialogo) {
 
 void EscreveResultados(const Programa& P, rtl::TextFileWriter& arq) {
   engine::VerificaLimites(P);
+  if (P.Selecao.NumRestrSel > model::MaxRestricoes) throw engine::ELimiteDEA(engine::MsgMaxRestricoes);
   const Relatorio r(P, arq);
   Cabecalho(r);
-  Restricoes(r);
+  BlocoRestricoes(r);
   Eficiencias(r);
   Pesos(r);
   Alvos(r);

@@ -1,7 +1,8 @@
 // The results file: a tab-separated text report of the current DEA results
 // (the data file's name, the model, the weight restrictions in use, the four
 // efficiencies, the weights, the targets of every DMU and the benchmarks),
-// Windows-1252 with CR LF line ends.
+// Windows-1252 with CR LF line ends. After a variable selection the
+// restrictions listed are the rows its model used, in the model's columns.
 //
 // Everything is read at the moment of saving: the results and the data, the
 // names in the data grid, the data window's model and orientation, the scaling

@@ -76,7 +76,7 @@ class ArquivoResultados : public ResultadosTeste {
     Abre(Caminho(kArquivoBancos));
     ASSERT_TRUE(P().DadosDeArquivo);
     Escolhe(0, 0);
-    DigitaRestricoes({{"1", "-2", "0"}, {"-0,25", "0", "1"}}, /*normalizar=*/true);
+    DigitaRestricoes({{"1", "-0,5", "0"}, {"-2", "1", "0"}}, /*normalizar=*/true);
     Calcula();
     ASSERT_TRUE(R().Visible());
   }
@@ -158,6 +158,19 @@ TEST_F(ArquivoResultados, RestricoesSemNormalizacaoELinhaDeZeros) {
   EXPECT_EQ(bloco, (std::vector<std::string>{"", "Utilizando restrição aos pesos:", ">= 0",
                                               "+ 1,000000 Input_1  -0,500000 Input_2 >= 0", "",
                                               "Eficiências"}));
+}
+
+// After a variable selection the rows its model used, by the names of the
+// model's variables (their grid columns).
+TEST_F(ArquivoResultados, RestricoesDoModeloSelecionado) {
+  RodaCCRInputRestricoes();
+  P().Selecao.EmVigor = true;
+  P().Selecao.NumRestrSel = 1;
+  P().Selecao.RestrSel[1] = {0, -1, 0, 0.5};
+  P().ColunaDaVariavel = {0, 2, 1, 3};
+  const auto linhas = Linhas(SalvaELe("res.txt"));
+  EXPECT_EQ(linhas[6], "+ 1,000000 Funcionários  -0,500000 Vendas >= 0");
+  EXPECT_EQ(linhas[7], "");
 }
 
 TEST_F(ArquivoResultados, SemArquivoAbertoESemRestricoes) {

@@ -26,11 +26,13 @@ struct CasoFixture {
 
 // CCR, input orientation, 4 DMUs read from a data file with accented names,
 // two weight-restriction rows on scaled columns; decimal comma (the only
-// decimal mark the coefficient grid takes).
+// decimal mark the coefficient grid takes). The two rows fix the ratio of the
+// input weights, so every DMU's weights and lambdas are unique and the report
+// does not depend on the solver's choice among optimal bases.
 inline const CasoFixture kCCRInputRestricoes{
     "ccr_input_restricoes.txt", 4, 2, 1, false, false, true,
     {{4, 2, 2}, {2, 4, 2}, {5, 5, 2}, {3, 9, 2}},
-    {{1, -2, 0}, {-0.25, 0, 1}},
+    {{1, -0.5, 0}, {-2, 1, 0}},
     {",", "."}};
 
 // The data file of that run (Windows-1252).
@@ -44,7 +46,9 @@ inline const char* kBancosUtf8 =
     "Sé\t3\t9\t2\r\n";
 
 // BCC, output orientation, 4 DMUs typed with the default names, no
-// restrictions, no data file opened; decimal point.
+// restrictions, no data file opened; decimal point. The efficient DMUs have
+// many optimal weights: the report holds the ones the engine's solver finds
+// (gerador/README.md says how to write it again when the solver changes).
 inline const CasoFixture kBCCOutput{
     "bcc_output.txt", 4, 2, 1, true, true, false,
     {{10, 1200, 80}, {20, 1500, 130}, {15, 1300, 90}, {25, 1600, 100}},
