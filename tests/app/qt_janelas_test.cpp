@@ -20,6 +20,9 @@
 #include "platform/qt/render.h"
 #include "tests/app/programa_teste.h"
 
+// Fontconfig keeps a cache for the life of the process; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace korv::teste {
 namespace {
 
