@@ -45,7 +45,7 @@ namespace korv::engine {
 inline constexpr int StatusOtimo = 0;             // an optimum was found
 inline constexpr int StatusIlimitado = 1;         // unbounded (phase 2 found no pivot row)
 inline constexpr int StatusInviavel = 2;          // infeasible (phase 1 failed)
-inline constexpr int StatusLimitePivos = 3;       // LimitePivos reached: the LP cycles
+inline constexpr int StatusLimitePivos = 3;       // LimitePivos reached: the LP cycles or stalls
 inline constexpr int StatusEntradaInvalida = 4;   // counts, sizes or right-hand sides refused
 
 // Phase 1: an auxiliary entry must exceed it to enter, and the auxiliary
@@ -62,9 +62,11 @@ inline constexpr double TolOtimo = 1e-9;
 // finds no pivot row is a rounding residue of a zero, not an unbounded ray; the
 // solve stops there as optimal (every eligible entry is then at most TolResiduo).
 inline constexpr double TolResiduo = 1e-6;
-// Pivots per call (both phases). The LPs of the program need at most a few
-// hundred; only a cycling LP gets here.
-inline constexpr int LimitePivos = 50000;
+// Pivots per call (both phases). A DEA LP of the largest size needs a few
+// hundred, some tens of thousands; with restriction rows the degenerate phase 1
+// can stall much longer, and now and then it never ends. The limit stops such a
+// solve (about two seconds on the largest tableau) with StatusLimitePivos.
+inline constexpr int LimitePivos = 1000000;
 // Largest variable number an 8-bit list entry holds: n + m <= MaxNumeroVariavel.
 inline constexpr int MaxNumeroVariavel = 255;
 

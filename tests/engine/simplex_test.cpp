@@ -178,6 +178,36 @@ TEST(Simplex, ListaElegivelVaziaDaOUnicoPonto) {
   EXPECT_DOUBLE_EQ(lp.Valor(2), 1.0);
 }
 
+TEST(Simplex, SegundoLPDaAvaliacaoCruzadaComUmInputEUmOutput) {
+  // Two DMUs with input 1 and outputs 1 and 2; DMU o keeps its efficiency E_o
+  // (0.5 and 1) and minimises the other's virtual output. Both equality rows
+  // take the two columns in phase 1, and the single feasible point v = 1,
+  // u = 0.5 comes back as the optimum.
+  const struct {
+    double outroY, efic, proprioY;
+  } casos[] = {{2.0, 0.5, 1.0}, {1.0, 1.0, 2.0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.efic);
+    std::vector<double> T = {0, 0, -c.outroY,           // minus the other's virtual output
+                             0, 1, -1,                  // DMU 1: u - v <= 0
+                             0, 1, -2,                  // DMU 2: 2u - v <= 0
+                             0, c.efic, -c.proprioY,    // u.y_o - E_o v.x_o = 0
+                             1, -1, 0,                  // v.x of the other DMU = 1
+                             0, 0, 0};
+    std::vector<std::uint8_t> col(3), lin(5);
+    int status = -1;
+    Simplex(T.data(), 3, 4, 2, 2, 0, 2, status, col.data(), lin.data());
+    ASSERT_EQ(status, StatusOtimo);
+    double v = 0, u = 0;
+    for (int i = 1; i <= 4; ++i) {
+      if (lin[i] == 1) v = T[i * 3];
+      if (lin[i] == 2) u = T[i * 3];
+    }
+    EXPECT_DOUBLE_EQ(v, 1.0);
+    EXPECT_DOUBLE_EQ(u, 0.5);
+  }
+}
+
 TEST(Simplex, InviavelEIlimitado) {
   struct Caso {
     const char* nome;
