@@ -13,6 +13,9 @@
 #include "results/result.h"
 #include "tests/results/resultados_teste.h"
 
+// The font library keeps a few blocks until exit; they are not the program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace korv::teste {
 namespace {
 
