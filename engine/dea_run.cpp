@@ -49,23 +49,36 @@ void LimpaResultados(model::VariaveisDEA& dea) {
   }
 }
 
+int ResolvePadraoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientacao orientacao,
+                     bool normalizar) {
+  const int R = Restricoes(dea);
+  const int n = MontaModeloPadrao(dea, k, modelo, orientacao);
+  if (R > 0) AplicaRestricoes(dea, n, Fronteira::Padrao, normalizar);
+  const int V = dea.NumRestrVirtuais > 0 ? AplicaVirtuais(dea, k, n) : 0;
+  const int m = dea.NumDMU + R + V + 1;
+  Resolve(dea, m, n);
+  if (dea.StatusSimplex == StatusOtimo) {
+    ExtraiResultado(dea, k, n, m);
+  } else {
+    dea.MatResult[k][0] = MarcadorSemOtimo;
+  }
+  return dea.StatusSimplex;
+}
+
+int ResolveInvertidoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientacao orientacao,
+                        bool normalizar) {
+  const int R = Restricoes(dea);
+  const int n = MontaModeloInvertido(dea, k, modelo, orientacao);
+  if (R > 0) AplicaRestricoes(dea, n, Fronteira::Invertida, normalizar);
+  Resolve(dea, dea.NumDMU + R + 1, n);
+  dea.ObjInvertida[k] = dea.MatSimplex[0][0];
+  return dea.StatusSimplex;
+}
+
 void ExecutaFronteiraPadrao(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
                             bool normalizar) {
   VerificaLimites(dea);
-  const int N = dea.NumDMU;
-  const int R = Restricoes(dea);
-  for (int k = 1; k <= N; ++k) {
-    const int n = MontaModeloPadrao(dea, k, modelo, orientacao);
-    if (R > 0) AplicaRestricoes(dea, n, Fronteira::Padrao, normalizar);
-    const int V = dea.NumRestrVirtuais > 0 ? AplicaVirtuais(dea, k, n) : 0;
-    const int m = N + R + V + 1;
-    Resolve(dea, m, n);
-    if (dea.StatusSimplex == StatusOtimo) {
-      ExtraiResultado(dea, k, n, m);
-    } else {
-      dea.MatResult[k][0] = MarcadorSemOtimo;
-    }
-  }
+  for (int k = 1; k <= dea.NumDMU; ++k) ResolvePadraoDMU(dea, k, modelo, orientacao, normalizar);
 }
 
 void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
@@ -73,13 +86,8 @@ void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientac
   VerificaLimites(dea);
   const int limpar = std::clamp(linhasGrade - 1, 0, model::MaxDMU);
   for (int k = 1; k <= limpar; ++k) dea.ObjInvertida[k] = 0.0;
-  const int N = dea.NumDMU;
-  const int R = Restricoes(dea);
-  for (int k = 1; k <= N; ++k) {
-    const int n = MontaModeloInvertido(dea, k, modelo, orientacao);
-    if (R > 0) AplicaRestricoes(dea, n, Fronteira::Invertida, normalizar);
-    Resolve(dea, N + R + 1, n);
-    dea.ObjInvertida[k] = dea.MatSimplex[0][0];
+  for (int k = 1; k <= dea.NumDMU; ++k) {
+    ResolveInvertidoDMU(dea, k, modelo, orientacao, normalizar);
   }
 }
 

@@ -37,6 +37,20 @@ void LeDadosGrade(model::VariaveisDEA& dea, const VistaGrade& grade);
 // Positions 0..2(I+O)+N+2 of MatResult[1..N] := 0.
 void LimpaResultados(model::VariaveisDEA& dea);
 
+// DMU k's standard-frontier LP with the restriction rows (NumRestricoes > 0)
+// and the virtual-weight rows (NumRestrVirtuais > 0), solved into MatSimplex;
+// on an optimum ExtraiResultado(k), otherwise MatResult[k][0] := 100.0 and
+// nothing else. Returns the solver's status. The caller keeps within the
+// limits (VerificaLimites) and clears the row first.
+int ResolvePadraoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientacao orientacao,
+                     bool normalizar);
+
+// DMU k's inverted-frontier LP with the restriction rows (never virtual-weight
+// rows), solved into MatSimplex; ObjInvertida[k] := its cell [0][0] whatever the
+// outcome. Returns the solver's status. The caller keeps within the limits.
+int ResolveInvertidoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientacao orientacao,
+                        bool normalizar);
+
 // For k = 1..N: the standard-frontier LP with the restriction rows (R > 0) and
 // the virtual-weight rows (V > 0), solved into MatSimplex; on an optimum
 // ExtraiResultado(k), otherwise MatResult[k][0] := 100.0 and nothing else. The

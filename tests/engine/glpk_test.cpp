@@ -26,8 +26,8 @@ using teste::LPDenso;
 
 constexpr int kProblemas = 300;
 constexpr double kTolRelativa = 1e-7;
-// Of a larger problem GLPK checks about this many DMUs per frontier (the
-// engine solves them all), so that the test stays fast.
+// Of a larger problem about this many DMUs per frontier are solved and
+// compared, so that the test stays fast.
 constexpr int kDMUsPorFronteira = 12;
 
 // The DMUs compared: all of a small problem; of a larger one every s-th and the last.
@@ -37,6 +37,35 @@ std::vector<int> DMUsComparadas(int N) {
   for (int k = 1; k <= N; k += passo) ks.push_back(k);
   if (ks.back() != N) ks.push_back(N);
   return ks;
+}
+
+// The status of each DMU's LP on both frontiers, solved by the run's own loops
+// for a small problem and DMU by DMU (the loops' body) for the sampled DMUs of
+// a larger one.
+struct Status {
+  std::vector<int> padrao, invertida;
+};
+Status ResolveProblema(teste::ProblemaAleatorio& p) {
+  model::VariaveisDEA& dea = *p.dea;
+  const int N = dea.NumDMU;
+  Status st{std::vector<int>(N + 1, -1), std::vector<int>(N + 1, -1)};
+  LimpaResultados(dea);
+  const std::vector<int> ks = DMUsComparadas(N);
+  if (static_cast<int>(ks.size()) == N) {
+    ExecutaFronteiraPadrao(dea, p.modelo, p.orientacao, p.normalizar);
+    ExecutaFronteiraInvertida(dea, p.modelo, p.orientacao, p.normalizar, N + 1);
+  }
+  // The status, solving again where the loops ran: the same LP, the same result.
+  for (int k : ks) {
+    const double z = dea.MatResult[k][0], d = dea.ObjInvertida[k];
+    st.padrao[k] = ResolvePadraoDMU(dea, k, p.modelo, p.orientacao, p.normalizar);
+    st.invertida[k] = ResolveInvertidoDMU(dea, k, p.modelo, p.orientacao, p.normalizar);
+    if (static_cast<int>(ks.size()) == N) {
+      EXPECT_EQ(z, dea.MatResult[k][0]) << k;
+      EXPECT_EQ(d, dea.ObjInvertida[k]) << k;
+    }
+  }
+  return st;
 }
 
 double Relativo(double a, double b) { return std::fabs(a - b) / std::max(1.0, std::fabs(b)); }
@@ -55,18 +84,6 @@ void ComparaOtimo(double z, const LPDenso& lp, const teste::ResultadoGLPK& ref, 
   ASSERT_EQ(exato.estado, EstadoGLPK::Otimo);
   EXPECT_LE(Relativo(z, exato.z), kTolRelativa)
       << z << " GLPK " << ref.z << " exato " << exato.z;
-}
-
-// Solves DMU k's standard LP again, as the run does, for its status.
-int StatusPadrao(teste::ProblemaAleatorio& p, int k) {
-  model::VariaveisDEA& dea = *p.dea;
-  const int n = MontaModeloPadrao(dea, k, p.modelo, p.orientacao);
-  const int R = std::max(dea.NumRestricoes, 0);
-  AplicaRestricoes(dea, n, Fronteira::Padrao, p.normalizar);
-  const int V = dea.NumRestrVirtuais > 0 ? AplicaVirtuais(dea, k, n) : 0;
-  const int m = dea.NumDMU + R + V + 1;
-  Simplex(dea.MatSimplex, m, n, m - 1, 0, 1, dea.StatusSimplex, dea.VarColuna, dea.VarLinha);
-  return dea.StatusSimplex;
 }
 
 // The weights of a result row as a point of the reference LP (w = w+ - w-).
@@ -94,7 +111,7 @@ void VerificaDual(const LPDenso& lp, const model::TLinhaResult& r, int N, int n)
   for (int i = 0; i < N; ++i) EXPECT_GE(r[n + 1 + i], -1e-9);
 }
 
-void ComparaPadrao(teste::ProblemaAleatorio& p, Contagem& conta) {
+void ComparaPadrao(teste::ProblemaAleatorio& p, const Status& st, Contagem& conta) {
   const model::VariaveisDEA& dea = *p.dea;
   const int N = dea.NumDMU, T = dea.NumInputs + dea.NumOutputs;
   const bool bcc = p.modelo == Modelo::BCC;
@@ -115,7 +132,7 @@ void ComparaPadrao(teste::ProblemaAleatorio& p, Contagem& conta) {
     }
     if (r[0] == MarcadorSemOtimo) {
       // Only a solve stopped by the pivot limit may miss an optimum.
-      ASSERT_EQ(StatusPadrao(p, k), StatusLimitePivos) << "GLPK: " << ref.z;
+      ASSERT_EQ(st.padrao[k], StatusLimitePivos) << "GLPK: " << ref.z;
       ++conta.ciclos;
       continue;
     }
@@ -128,31 +145,23 @@ void ComparaPadrao(teste::ProblemaAleatorio& p, Contagem& conta) {
   }
 }
 
-void ComparaInvertida(teste::ProblemaAleatorio& p, Contagem& conta) {
+void ComparaInvertida(teste::ProblemaAleatorio& p, const Status& st, Contagem& conta) {
   model::VariaveisDEA& dea = *p.dea;
-  const int N = dea.NumDMU;
-  const int R = std::max(dea.NumRestricoes, 0);
-  for (int k : DMUsComparadas(N)) {
+  for (int k : DMUsComparadas(dea.NumDMU)) {
     SCOPED_TRACE(testing::Message() << "invertida, DMU " << k);
     const LPDenso lp = teste::MontaLPReferencia(dea, k, p.modelo, p.orientacao,
                                                 Fronteira::Invertida, p.normalizar);
     const teste::ResultadoGLPK ref = teste::ResolveGLPK(lp);
     ASSERT_NE(ref.estado, EstadoGLPK::Outro);
     ASSERT_NE(ref.estado, EstadoGLPK::Ilimitado);
-    // The run keeps only cell [0][0]; the status comes from solving DMU k's LP again.
-    const int n = MontaModeloInvertido(dea, k, p.modelo, p.orientacao);
-    AplicaRestricoes(dea, n, Fronteira::Invertida, p.normalizar);
-    Simplex(dea.MatSimplex, N + R + 1, n, N + R, 0, 1, dea.StatusSimplex, dea.VarColuna,
-            dea.VarLinha);
-    EXPECT_EQ(dea.MatSimplex[0][0], dea.ObjInvertida[k]);
     if (ref.estado == EstadoGLPK::Inviavel) {
       ++conta.inviaveis;
-      EXPECT_NE(dea.StatusSimplex, StatusOtimo);
-    } else if (dea.StatusSimplex == StatusLimitePivos) {
+      EXPECT_NE(st.invertida[k], StatusOtimo);
+    } else if (st.invertida[k] == StatusLimitePivos) {
       ++conta.ciclos;
     } else {
       ++conta.otimos;
-      ASSERT_EQ(dea.StatusSimplex, StatusOtimo);
+      ASSERT_EQ(st.invertida[k], StatusOtimo);
       ComparaOtimo(dea.ObjInvertida[k], lp, ref, conta);
     }
   }
@@ -172,11 +181,9 @@ TEST(ComparacaoGLPK, ProblemasAleatoriosDeTodosOsTipos) {
     conta.comRestricoes += dea.NumRestricoes > 0;
     conta.comVirtuais += dea.NumRestrVirtuais > 0;
     conta.ambos += dea.NumRestricoes > 0 && dea.NumRestrVirtuais > 0;
-    LimpaResultados(dea);
-    ExecutaFronteiraPadrao(dea, p.modelo, p.orientacao, p.normalizar);
-    ExecutaFronteiraInvertida(dea, p.modelo, p.orientacao, p.normalizar, dea.NumDMU + 1);
-    ComparaPadrao(p, conta);
-    ComparaInvertida(p, conta);
+    const Status st = ResolveProblema(p);
+    ComparaPadrao(p, st, conta);
+    ComparaInvertida(p, st, conta);
     if (testing::Test::HasFatalFailure()) return;
   }
   // The sample covers every kind of problem and both outcomes.
