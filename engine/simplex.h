@@ -62,10 +62,10 @@ inline constexpr double TolOtimo = 1e-9;
 // finds no pivot row is a rounding residue of a zero, not an unbounded ray; the
 // solve stops there as optimal (every eligible entry is then at most TolResiduo).
 inline constexpr double TolResiduo = 1e-6;
-// Pivots per call (both phases). A DEA LP of the largest size needs a few
-// hundred, some tens of thousands; with restriction rows the degenerate phase 1
-// can stall much longer, and now and then it never ends. The limit stops such a
-// solve (about two seconds on the largest tableau) with StatusLimitePivos.
+// Pivots per call (both phases). Most DEA LPs need well under a thousand, the
+// largest plain ones up to some tens of thousands; with restriction rows the
+// degenerate phase 1 can stall far longer, and now and then it never ends. The
+// limit stops such a solve (in about two seconds on the largest tableau).
 inline constexpr int LimitePivos = 1000000;
 // Largest variable number an 8-bit list entry holds: n + m <= MaxNumeroVariavel.
 inline constexpr int MaxNumeroVariavel = 255;
