@@ -18,6 +18,7 @@ class Bitmap {
     int Y = 0;
     std::string Text;
     FontSpec Font;
+    friend bool operator==(const TextItem&, const TextItem&) = default;
   };
 
   Bitmap() = default;

@@ -1,0 +1,18 @@
+// The korv executable: the program's windows shown by the Qt back end.
+#include <QApplication>
+#include <memory>
+
+#include "app/programa.h"
+#include "platform/forms/application.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_back_end.h"
+
+int main(int argc, char* argv[]) {
+  QApplication qapp(argc, argv);
+  korv::qt::PrepareQtApplication();
+  korv::forms::Application app(std::make_unique<korv::qt::QtBackEnd>());
+  // The program object lives as long as its windows: until the loop ends.
+  std::unique_ptr<korv::Programa> programa = korv::IniciaPrograma(app);
+  app.Run();
+  return 0;
+}

@@ -1,0 +1,124 @@
+#include "platform/qt/dialogs.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/convert.h"
+
+namespace korv::qt {
+namespace {
+
+QMessageBox::StandardButton StandardButtonOf(forms::ModalResult result) {
+  switch (result) {
+    case forms::mrOk: return QMessageBox::Ok;
+    case forms::mrCancel: return QMessageBox::Cancel;
+    case forms::mrAbort: return QMessageBox::Abort;
+    case forms::mrRetry: return QMessageBox::Retry;
+    case forms::mrIgnore: return QMessageBox::Ignore;
+    case forms::mrYes: return QMessageBox::Yes;
+    case forms::mrNo: return QMessageBox::No;
+    case forms::mrAll: return QMessageBox::YesToAll;
+    case forms::mrNoToAll: return QMessageBox::NoToAll;
+    case forms::mrYesToAll: return QMessageBox::YesToAll;
+    case forms::mrClose: return QMessageBox::Close;
+    default: return QMessageBox::NoButton;
+  }
+}
+
+QMessageBox::Icon IconOf(forms::MsgIcon icon) {
+  switch (icon) {
+    case forms::MsgIcon::None: return QMessageBox::NoIcon;
+    case forms::MsgIcon::Stop: return QMessageBox::Critical;
+    case forms::MsgIcon::Warning: return QMessageBox::Warning;
+    case forms::MsgIcon::Information: return QMessageBox::Information;
+    case forms::MsgIcon::Question: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+forms::ModalResult RunMessageBox(const forms::MessageBoxRequest& request) {
+  QMessageBox box(IconOf(request.Icon), ToQString(request.Caption), ToQString(request.Text));
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);  // above the program's stay-on-top windows
+  std::vector<std::pair<QAbstractButton*, forms::ModalResult>> buttons;
+  for (forms::ModalResult result : request.Buttons) {
+    const QMessageBox::StandardButton standard = StandardButtonOf(result);
+    if (standard == QMessageBox::NoButton) continue;
+    QAbstractButton* button = box.addButton(standard);
+    if (result == forms::mrAll) button->setText(QStringLiteral("All"));
+    buttons.emplace_back(button, result);
+    if (result == request.DefaultButton) box.setDefaultButton(static_cast<QPushButton*>(button));
+  }
+  if (buttons.empty()) buttons.emplace_back(box.addButton(QMessageBox::Ok), forms::mrOk);
+  // Escape: Cancel when there is one, else the only button (an OK box).
+  auto cancel = std::find_if(buttons.begin(), buttons.end(),
+                             [](const auto& b) { return b.second == forms::mrCancel; });
+  if (cancel != buttons.end()) {
+    box.setEscapeButton(cancel->first);
+  } else if (buttons.size() == 1) {
+    box.setEscapeButton(buttons.front().first);
+  }
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (const auto& [button, result] : buttons) {
+    if (button == clicked) return result;
+  }
+  return cancel != buttons.end() ? forms::mrCancel : forms::mrNone;
+}
+
+std::optional<forms::FileDialogAnswer> RunFileDialog(const forms::FileDialog& dialog) {
+  const bool save = dialog.IsSave();
+  QString title = ToQString(dialog.Title);
+  if (title.isEmpty()) title = save ? QStringLiteral("Salvar como") : QStringLiteral("Abrir");
+  QFileDialog qdialog(nullptr, title);
+  // Qt's own dialog: the same everywhere, and a test can answer it.
+  qdialog.setOption(QFileDialog::DontUseNativeDialog);
+  qdialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+  qdialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (save) {
+    qdialog.setFileMode(QFileDialog::AnyFile);
+  } else {
+    qdialog.setFileMode((dialog.Options & forms::ofFileMustExist) ? QFileDialog::ExistingFile
+                                                                  : QFileDialog::AnyFile);
+  }
+  qdialog.setOption(QFileDialog::DontConfirmOverwrite, !(dialog.Options & forms::ofOverwritePrompt));
+  qdialog.setOption(QFileDialog::ReadOnly, false);
+  // The overwrite prompt must ask about the name the file will have.
+  qdialog.setDefaultSuffix(ToQString(dialog.DefaultExt));
+
+  const QStringList filters = ToNameFilters(dialog.Filters());
+  if (!filters.isEmpty()) {
+    qdialog.setNameFilters(filters);
+    const int index = std::clamp(dialog.FilterIndex, 1, static_cast<int>(filters.size()));
+    qdialog.selectNameFilter(filters.at(index - 1));
+  }
+  const QString initialDir = ToQString(dialog.InitialDir);
+  const QFileInfo preset(ToQString(dialog.FileName));
+  if (!initialDir.isEmpty()) {
+    qdialog.setDirectory(initialDir);
+  } else if (!dialog.FileName.empty() && preset.dir().exists() && preset.path() != QStringLiteral(".")) {
+    qdialog.setDirectory(preset.dir());
+  }
+  if (!dialog.FileName.empty()) qdialog.selectFile(preset.fileName());
+
+  if (qdialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = qdialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  forms::FileDialogAnswer answer;
+  answer.FileName = ToStdString(QDir::toNativeSeparators(chosen.front()));
+  if (!filters.isEmpty()) {
+    answer.FilterIndex = static_cast<int>(filters.indexOf(qdialog.selectedNameFilter())) + 1;
+  }
+  return answer;
+}
+
+}  // namespace korv::qt

@@ -1,0 +1,35 @@
+#include "platform/qt/qt_application.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <clocale>
+
+#include "platform/qt/convert.h"
+#include "platform/qt/qt_back_end.h"
+
+namespace korv::qt {
+
+void PrepareQtApplication() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  std::setlocale(LC_NUMERIC, "C");
+  InstallFontFallbacks();
+}
+
+QApplication& EnsureQApplication() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "korv";
+  static char* argv[] = {name, nullptr};
+  // Kept for the whole run: Qt must outlive every widget the tests make.
+  static QApplication* app = new QApplication(argc, argv);
+  PrepareQtApplication();
+  return *app;
+}
+
+std::unique_ptr<forms::Application> MakeQtApplication() {
+  EnsureQApplication();
+  return std::make_unique<forms::Application>(std::make_unique<QtBackEnd>());
+}
+
+}  // namespace korv::qt

@@ -1,0 +1,194 @@
+// Message boxes and file dialogs of the Qt back end, answered from the test
+// as a person would answer them, return what the program expects.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "platform/forms/forms.h"
+#include "platform/rtl/errors.h"
+#include "tests/platform/qt/qt_test_support.h"
+
+namespace korv::qt::testing {
+namespace {
+
+// What the box looked like, and a click on the button with that text.
+struct SeenBox {
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+};
+
+void AnswerBox(SeenBox& seen, const QString& button) {
+  AnswerNextModal([&seen, button](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    seen.caption = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (QAbstractButton* b : box->buttons()) seen.buttons << b->text().remove('&');
+    for (QAbstractButton* b : box->buttons()) {
+      if (b->text().remove('&') == button) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << button.toStdString();
+  });
+}
+
+class BoxTest : public QtTest {};
+
+TEST_F(BoxTest, AMessageBoxReturnsTheButtonChosen) {
+  SeenBox seen;
+  AnswerBox(seen, "No");
+  const forms::ModalResult answer =
+      app->MessageBox("Deseja salvar?", "KORVv3.0", forms::MB_YESNO | forms::MB_ICONQUESTION);
+  EXPECT_EQ(answer, forms::mrNo);
+  EXPECT_EQ(seen.caption, QStringLiteral("KORVv3.0"));
+  EXPECT_EQ(seen.text, QStringLiteral("Deseja salvar?"));
+  EXPECT_EQ(seen.icon, QMessageBox::Question);
+  EXPECT_EQ(seen.buttons.size(), 2);
+}
+
+TEST_F(BoxTest, ASimpleMessageIsCaptionedWithTheTitleAndHasOneButton) {
+  app->SetTitle("KORVv3.0");
+  SeenBox seen;
+  AnswerBox(seen, "OK");
+  app->ShowMessage("Número máximo de 150 DMUs");
+  EXPECT_EQ(seen.caption, QStringLiteral("KORVv3.0"));
+  EXPECT_EQ(seen.text, QString::fromUtf8("Número máximo de 150 DMUs"));
+  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen.buttons, QStringList{"OK"});
+}
+
+TEST_F(BoxTest, AnErrorFromAClickShowsTheDefaultHandlersBoxAndTheProgramGoesOn) {
+  app->SetTitle("KORVv3.0");
+  auto* form = app->CreateForm<forms::Form>();
+  auto* button = new forms::BitBtn(form);
+  button->SetBounds(10, 10, 90, 25);
+  int clicks = 0;
+  button->OnClick = [&clicks](forms::Object*) {
+    if (++clicks == 1) throw rtl::EConvertError("'abc' is not a valid floating point value");
+  };
+  form->Show();
+  WaitUntilActive(back.WidgetOf(*form));
+  SeenBox seen;
+  AnswerBox(seen, "OK");
+  QTest::mouseClick(back.WidgetOf(*button), Qt::LeftButton);
+  EXPECT_EQ(seen.caption, QStringLiteral("KORVv3.0"));
+  EXPECT_EQ(seen.text, QStringLiteral("'abc' is not a valid floating point value."));
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  QTest::mouseClick(back.WidgetOf(*button), Qt::LeftButton);
+  EXPECT_EQ(clicks, 2);
+}
+
+// A file dialog answered with a name typed in one of its filters.
+struct DialogAnswer {
+  QString fileName;       // full path to choose; empty cancels
+  QString filter;         // the filter to pick, when not empty
+  QString overwriteReply; // the button for an overwrite question, when one comes
+};
+
+struct SeenDialog {
+  QStringList filters;
+  QString title;
+  bool confirmsOverwrite = false;
+  bool overwriteAsked = false;
+};
+
+void AnswerDialog(SeenDialog& seen, const DialogAnswer& answer) {
+  AnswerNextModal([&seen, answer](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    seen.filters = dialog->nameFilters();
+    seen.title = dialog->windowTitle();
+    seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    if (answer.fileName.isEmpty()) {
+      dialog->reject();
+      return;
+    }
+    if (!answer.filter.isEmpty()) dialog->selectNameFilter(answer.filter);
+    dialog->selectFile(answer.fileName);
+    if (!answer.overwriteReply.isEmpty()) {
+      AnswerNextModal([&seen, reply = answer.overwriteReply, dialog](QWidget* question) {
+        if (question == dialog) return;  // no question came
+        seen.overwriteAsked = true;
+        auto* box = qobject_cast<QMessageBox*>(question);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) {
+          if (b->text().remove('&') == reply) QTest::mouseClick(b, Qt::LeftButton);
+        }
+      });
+    }
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog checks the name there
+  });
+}
+
+class FileDialogTest : public QtTest {
+ protected:
+  FileDialogTest() : form(app->CreateForm<forms::Form>()) {
+    save = new forms::SaveDialog(form);
+    save->Filter = "Documentos de texto|*.txt|Arquivo de Excell|*.xls|Todos os arquivos|*.*";
+    open = new forms::OpenDialog(form);
+    open->Filter = "Arquivos de texto|*.txt";
+    open->DefaultExt = "txt";
+  }
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+  QTemporaryDir dir;
+  forms::Form* form;
+  forms::SaveDialog* save;
+  forms::OpenDialog* open;
+};
+
+TEST_F(FileDialogTest, TheFiltersBecomeQtNameFiltersAndNoExtensionIsAdded) {
+  SeenDialog seen;
+  AnswerDialog(seen, {Path("res"), QStringLiteral("Arquivo de Excell (*.xls)"), {}});
+  ASSERT_TRUE(save->Execute());
+  EXPECT_EQ(seen.filters, (QStringList{"Documentos de texto (*.txt)", "Arquivo de Excell (*.xls)",
+                                       "Todos os arquivos (*)"}));
+  EXPECT_EQ(QString::fromStdString(save->FileName), QDir::toNativeSeparators(Path("res")));
+  EXPECT_EQ(save->FilterIndex, 2);
+  EXPECT_FALSE(seen.confirmsOverwrite);
+}
+
+TEST_F(FileDialogTest, AnExistingFileIsOverwrittenWithoutAQuestionUnlessTheOptionsAsk) {
+  QFile existing(Path("dados.txt"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+
+  SeenDialog quiet;
+  AnswerDialog(quiet, {Path("dados.txt"), {}, QStringLiteral("Yes")});
+  ASSERT_TRUE(save->Execute());
+  EXPECT_FALSE(quiet.overwriteAsked);
+
+  save->Options |= forms::ofOverwritePrompt;
+  SeenDialog asked;
+  AnswerDialog(asked, {Path("dados.txt"), {}, QStringLiteral("Yes")});
+  ASSERT_TRUE(save->Execute());
+  EXPECT_TRUE(asked.confirmsOverwrite);
+  EXPECT_TRUE(asked.overwriteAsked);
+  EXPECT_EQ(QString::fromStdString(save->FileName), QDir::toNativeSeparators(Path("dados.txt")));
+}
+
+TEST_F(FileDialogTest, TheDefaultExtensionIsAddedOnceAndCancelChangesNothing) {
+  QFile data(Path("exemplo.txt"));
+  ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+  data.close();
+  SeenDialog seen;
+  AnswerDialog(seen, {Path("exemplo"), {}, {}});
+  ASSERT_TRUE(open->Execute());
+  EXPECT_EQ(QString::fromStdString(open->FileName), QDir::toNativeSeparators(Path("exemplo.txt")));
+  EXPECT_EQ(seen.title, QStringLiteral("Abrir"));
+
+  SeenDialog cancelled;
+  AnswerDialog(cancelled, {});
+  EXPECT_FALSE(open->Execute());
+  EXPECT_EQ(QString::fromStdString(open->FileName), QDir::toNativeSeparators(Path("exemplo.txt")));
+}
+
+}  // namespace
+}  // namespace korv::qt::testing
