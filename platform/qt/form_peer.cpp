@@ -186,6 +186,12 @@ void FormPeer::ShowWindow() {
   }
   LayOutMenuAndClient();
   LayOutAlignedChildren();
+  // A window the program shows comes to the front and takes the keyboard.
+  if (form.WindowState != forms::wsMinimized) {
+    widget_->raise();
+    widget_->activateWindow();
+  }
+  if (form.FormStyle != forms::fsStayOnTop) back_.RaiseStayOnTopWindows();
 }
 
 void FormPeer::PlaceOnScreen() {

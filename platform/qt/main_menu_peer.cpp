@@ -50,8 +50,13 @@ class MainMenuPeer : public ComponentPeer {
       : ComponentPeer(backEnd, menu), bar_(new QMenuBar(window)) {
     bar_->setObjectName(ToQString(menu.Name));
     // The menu bar is drawn as the system draws menus, not in the form's font and colour.
-    bar_->setFont(QApplication::font());
-    bar_->setPalette(QApplication::palette());
+    // (Marked as set in full, or they would be taken from the window.)
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    bar_->setFont(font);
+    QPalette palette = QApplication::palette();
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    bar_->setPalette(palette);
     bar_->setAutoFillBackground(true);
     Rebuild();
   }

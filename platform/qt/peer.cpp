@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -219,6 +220,15 @@ bool ControlPeer::eventFilter(QObject* watched, QEvent* event) {
       if (!w->rect().contains(mouse->position().toPoint())) return false;
       Act([this] { Clicked(); });
       return watched == widget_ && !widget_->focusPolicy();
+    }
+    case QEvent::InputMethod: {
+      // Text composed by an input method is typed like keys.
+      const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
+      if (!text.isEmpty() && !back_.PaintingOnly()) {
+        forms::Control* control = Control();
+        Act([&] { control->UserTypeText(ToStdString(text)); });
+      }
+      return true;
     }
     case QEvent::Resize:
       if (watched == Container()) LayOutAlignedChildren();

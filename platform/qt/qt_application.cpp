@@ -33,3 +33,17 @@ std::unique_ptr<forms::Application> MakeQtApplication() {
 }
 
 }  // namespace korv::qt
+
+// Under the address sanitizer: fontconfig keeps a cache for the life of the
+// process that Qt's font database fills and never frees; the leak checker
+// should not count it against the program.
+#if defined(__SANITIZE_ADDRESS__)
+#define KORV_QT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORV_QT_ASAN 1
+#endif
+#endif
+#ifdef KORV_QT_ASAN
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -125,6 +125,14 @@ void QtBackEnd::FlushGrids() {
   for (ComponentPeer* grid : grids) grid->FlushCells();
 }
 
+void QtBackEnd::RaiseStayOnTopWindows() {
+  if (!app_) return;
+  for (forms::Form* form : app_->Forms()) {
+    if (form->FormStyle != forms::fsStayOnTop || !form->Visible()) continue;
+    if (QWidget* window = WidgetOf(*form); window && window->isVisible()) window->raise();
+  }
+}
+
 // --- forms::BackEnd: peers
 
 void QtBackEnd::FormCreated(forms::Form& form) {

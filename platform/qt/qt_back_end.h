@@ -83,6 +83,9 @@ class QtBackEnd : public forms::BackEnd {
   ComponentPeer* Adopt(forms::Component& component, std::unique_ptr<ComponentPeer> peer);
   // A grid's cells changed: they are redrawn once, at the end of the event.
   void GridCellsDirty(ComponentPeer& gridPeer);
+  // Puts the shown stay-on-top windows above the others again (a window shown
+  // later lands on top when no window manager keeps them there).
+  void RaiseStayOnTopWindows();
   // A mirror draws forms of another back end: it shows no window.
   bool Mirror() const { return mirror_; }
   // True while PaintNow lets Qt paint: no timer, posted call or input runs.

@@ -353,6 +353,7 @@ class StringGridPeer : public ControlPeer {
   void SyncOwn() override {
     if (model_->Refresh()) sizesDirty_ = true;
     SyncGridLook();
+    SyncHeaderBackground();
     if (sizesDirty_) SyncSizes();
     SyncHeaders();
     SyncEditor();
@@ -496,6 +497,24 @@ class StringGridPeer : public ControlPeer {
     hHeader_->viewport()->update();
     vHeader_->viewport()->update();
     if (corner_) corner_->update();
+  }
+
+  // Past the last section the headers show the grid's colour, as the area
+  // of the grid that no cell covers does.
+  void SyncHeaderBackground() {
+    const QColor colour = View()->palette().color(QPalette::Base);
+    for (QHeaderView* header : {static_cast<QHeaderView*>(hHeader_), static_cast<QHeaderView*>(vHeader_)}) {
+      if (header->palette().color(QPalette::Window) == colour &&
+          header->palette().color(QPalette::Button) == colour) {
+        continue;
+      }
+      QPalette palette = header->palette();
+      palette.setColor(QPalette::Window, colour);
+      palette.setColor(QPalette::Button, colour);
+      palette.setColor(QPalette::Base, colour);
+      header->setPalette(palette);
+      header->viewport()->setAutoFillBackground(true);
+    }
   }
 
   void SyncSizes() {

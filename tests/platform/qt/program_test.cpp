@@ -103,5 +103,20 @@ TEST_F(ProgramOnQt, ANewProblemTypedAndRunThroughTheRealWidgets) {
   EXPECT_TRUE(RenderFormToPng(*P.Dados, ArtifactPath("program/road_dados.png")));
 }
 
+TEST_F(ProgramOnQt, TheSplashesCloseInTheLoopAndSairEndsIt) {
+  const size_t windows = app->Forms().size();  // the 21 and the start-up splash
+  bool splashesGone = false;
+  QTimer::singleShot(0, [&] {
+    // The splashes' timers fire from Qt's loop once their time has come.
+    splashesGone = QTest::qWaitFor([&] { return P.FormIntro == nullptr && app->Forms().size() == windows - 2; },
+                                   10000);
+    WaitUntilActive(back.WidgetOf(*P.Form_Inicial));
+    ChooseFromMenuBar(P.Form_Inicial->Arquivo1, P.Form_Inicial->Sair1);
+  });
+  app->Run();
+  EXPECT_TRUE(splashesGone);
+  EXPECT_TRUE(app->Terminated());
+}
+
 }  // namespace
 }  // namespace korv::qt::testing
