@@ -30,7 +30,7 @@ QWidget* MakeWindow() {
 }  // namespace
 
 FormPeer::FormPeer(QtBackEnd& backEnd, forms::Form& form)
-    : ControlPeer(backEnd, form, MakeWindow()), window_(widget_) {
+    : ControlPeer(backEnd, form, MakeWindow()) {
   // Made here, not in the initialiser list: the window tells this peer's
   // event filter about its new child before client_ would exist.
   client_ = new QWidget(widget_);

@@ -56,7 +56,6 @@ class FormPeer : public ControlPeer {
   void LayOutMenuAndClient();
   QWidget* MenuBar() const;
 
-  QWidget* window_;
   QPointer<QWidget> client_;
   std::optional<Design> design_;
   std::optional<forms::WindowState> state_;

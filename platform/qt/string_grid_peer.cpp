@@ -620,7 +620,9 @@ class StringGridPeer : public ControlPeer {
     const bool hadFocus = GridFocused();
     const QModelIndex index = View()->indexAt(event.position().toPoint());
     if (!index.isValid()) return;
-    const auto [col, row] = NeutralCell(index);
+    const std::pair<int, int> cell = NeutralCell(index);
+    const int col = cell.first;
+    const int row = cell.second;
     forms::StringGrid& grid = Grid();
     if (grid.IsFixed(col, row)) return;
     const bool wasCurrent = col == grid.Col() && row == grid.Row();
