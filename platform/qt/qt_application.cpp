@@ -45,5 +45,6 @@ std::unique_ptr<forms::Application> MakeQtApplication() {
 #endif
 #endif
 #ifdef KORV_QT_ASAN
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// Weak: a test program that lists suppressions of its own keeps its list.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
