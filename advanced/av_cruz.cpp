@@ -20,6 +20,9 @@ TFormAvCruz::TFormAvCruz(forms::Application& app, Programa& p) : Form(app), P(p)
   SetCaption("Avaliação Cruzada");
   FormStyle = forms::fsStayOnTop;
   Color = forms::clCream;
+  // Below the main menu bar, which a window at the corner would cover.
+  Left = 140;
+  Top = 60;
   ClientWidth = 640;
   ClientHeight = 460;
   OnShow = std::bind_front(&TFormAvCruz::FormShow, this);

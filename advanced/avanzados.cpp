@@ -42,6 +42,9 @@ TFormAvanz::TFormAvanz(forms::Application& app, Programa& p) : Form(app), P(p) {
   BorderStyle = forms::bsSingle;
   FormStyle = forms::fsStayOnTop;
   Color = forms::clCream;
+  // Below the main menu bar, which a window at the corner would cover.
+  Left = 200;
+  Top = 120;
   ClientWidth = 340;
   ClientHeight = 190;
 

@@ -42,6 +42,9 @@ TFormFuzzy::TFormFuzzy(forms::Application& app, Programa& p) : Form(app), P(p) {
   SetCaption("Fuzzy - DEA");
   FormStyle = forms::fsStayOnTop;
   Color = forms::clCream;
+  // Below the main menu bar, which a window at the corner would cover.
+  Left = 160;
+  Top = 100;
   ClientWidth = 640;
   ClientHeight = 380;
 

@@ -21,6 +21,9 @@ TFormIncerteza::TFormIncerteza(forms::Application& app, Programa& p) : Form(app)
   SetCaption("Incertezas");
   FormStyle = forms::fsStayOnTop;
   Color = forms::clCream;
+  // Below the main menu bar, which a window at the corner would cover.
+  Left = 220;
+  Top = 140;
   ClientWidth = 420;
   ClientHeight = 210;
 

@@ -28,6 +28,9 @@ TFormSelecao::TFormSelecao(forms::Application& app, Programa& p) : Form(app), P(
   Name = "FormSelecao";
   SetCaption("Seleção de Variáveis");
   Color = forms::clCream;
+  // Below the main menu bar, which a window at the corner would cover.
+  Left = 200;
+  Top = 120;
   Width = 340;
   Height = 292;
   CriaDescricao();

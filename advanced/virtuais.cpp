@@ -46,6 +46,9 @@ TFormVirtual::TFormVirtual(forms::Application& app, Programa& p) : Form(app), P(
   SetCaption("FormVirtual");
   FormStyle = forms::fsStayOnTop;
   Color = forms::clCream;
+  // Below the main menu bar, which a window at the corner would cover.
+  Left = 200;
+  Top = 130;
   ClientWidth = 430;
   ClientHeight = 300;
 

@@ -7,7 +7,7 @@
 namespace korv {
 
 TFormAlvos::TFormAlvos(forms::Application& app, Programa& p) : Form(app), P(p) {
-  result::AparenciaJanelaDetalhe(*this, "FormAlvos", "Alvos e folgas", 633, 375);
+  result::AparenciaJanelaDetalhe(*this, "FormAlvos", "Alvos e folgas", 240, 160, 633, 375);
   StGAlv_Folg = result::CriaGradeDetalhe(*this, "StGAlv_Folg", 74, 24,
                                          forms::goColSizing | forms::goRangeSelect);
   BitBtnFechar = result::CriaBotaoFechar(*this, "&Fechar  ");

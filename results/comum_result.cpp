@@ -61,10 +61,12 @@ void PreparaBotao(forms::BitBtn& botao, const std::string& caption, const std::s
   botao.Glyph = std::move(glifo);
 }
 
-void AparenciaJanelaDetalhe(forms::Form& janela, const char* nome, const char* caption, int largura,
-                            int altura) {
+void AparenciaJanelaDetalhe(forms::Form& janela, const char* nome, const char* caption, int left,
+                            int top, int largura, int altura) {
   janela.Name = nome;
   janela.SetCaption(caption);
+  janela.Left = left;
+  janela.Top = top;
   janela.Width = largura;
   janela.Height = altura;
   janela.Color = CorFundo;

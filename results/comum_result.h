@@ -66,12 +66,13 @@ void AparenciaRotulo(forms::Label& rotulo);
 void PreparaBotao(forms::BitBtn& botao, const std::string& caption, const std::string& hint,
                   forms::Bitmap glifo);
 
-// The weights, benchmarks and targets windows: width x height pixels, cream,
-// above the other windows, hidden; a grid (with the options given, beside the
+// The weights, benchmarks and targets windows: at left,top (below the main
+// menu bar, which they must not cover), width x height pixels, cream, above
+// the other windows, hidden; a grid (with the options given, beside the
 // fixed lines) over a close button at the bottom right, bold navy Verdana with
 // its glyph at its right.
-void AparenciaJanelaDetalhe(forms::Form& janela, const char* nome, const char* caption, int largura,
-                            int altura);
+void AparenciaJanelaDetalhe(forms::Form& janela, const char* nome, const char* caption, int left,
+                            int top, int largura, int altura);
 forms::StringGrid* CriaGradeDetalhe(forms::Form& janela, const char* nome, int larguraColuna,
                                     int alturaLinha, std::uint32_t opcoes);
 forms::BitBtn* CriaBotaoFechar(forms::Form& janela, const char* caption);

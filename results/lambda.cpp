@@ -7,7 +7,7 @@
 namespace korv {
 
 TFrmLambdas::TFrmLambdas(forms::Application& app, Programa& p) : Form(app), P(p) {
-  result::AparenciaJanelaDetalhe(*this, "FrmLambdas", "Benchmarks", 553, 375);
+  result::AparenciaJanelaDetalhe(*this, "FrmLambdas", "Benchmarks", 220, 140, 553, 375);
   StGLambdas = result::CriaGradeDetalhe(*this, "StGLambdas", 74, 24,
                                         forms::goColSizing | forms::goRangeSelect);
   BitBtnFechar = result::CriaBotaoFechar(*this, "&Fechar ");

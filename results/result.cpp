@@ -42,6 +42,9 @@ constexpr const char* kColCompostaNorm = "  Composta* ";
 TFormResult::TFormResult(forms::Application& app, Programa& p) : Form(app), P(p) {
   Name = "FormResult";
   SetCaption("Resultados");
+  // Below the main menu bar, so that its frontier items stay within reach.
+  Left = 140;
+  Top = 60;
   Width = 673;
   Height = 502;
   Color = result::CorFundo;

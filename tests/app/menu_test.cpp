@@ -83,6 +83,19 @@ TEST_F(MenuPrincipal, AtStartOnlySevenItemsCanBeChosenAndThreeCarryTheMarks) {
   EXPECT_EQ(Ligados(), "");
 }
 
+// The windows open without title bars on a desktop with no window manager,
+// where a window at the screen's corner would hide the menu and nothing could
+// move it away: every window placed at its own position opens below the menu
+// and tool bars.
+TEST_F(MenuPrincipal, NoWindowOpensOverTheMenuBar) {
+  constexpr int kAbaixoDasBarras = 48;
+  for (const forms::Form* janela : App().Forms()) {
+    if (janela == App().MainForm() || janela->Position != forms::poDesigned) continue;
+    SCOPED_TRACE(janela->Name);
+    EXPECT_GE(janela->Top, kAbaixoDasBarras);
+  }
+}
+
 TEST_F(MenuPrincipal, TheMenuHoldsEveryHeadingAndItemInOrder) {
   std::vector<std::string> titulos;
   for (const auto* cabeca : Menu.MenuPrinc->Items().ItemList()) {
