@@ -7,6 +7,7 @@
 #include "app/unit_dados.h"
 #include "engine/limites.h"
 #include "platform/rtl/convert.h"
+#include "platform/rtl/format_settings.h"
 
 namespace korv {
 
@@ -51,8 +52,19 @@ void VerificaContagens(const Programa& p) {
 }  // namespace
 
 double CoeficienteDigitado(const std::string& texto) {
+  // The key filter lets the comma through as the only decimal mark; in a
+  // locale with another decimal separator the comma stands for it, so that a
+  // typed fraction does not silently read as 0.
+  std::string numero = rtl::Trim(texto);
+  const std::string& separador = rtl::CurrentFormat().DecimalSeparator;
+  if (separador != ",") {
+    for (auto pos = numero.find(','); pos != std::string::npos;
+         pos = numero.find(',', pos + separador.size())) {
+      numero.replace(pos, 1, separador);
+    }
+  }
   double valor = 0.0;
-  return rtl::TryStrToFloat(rtl::Trim(texto), valor) ? valor : 0.0;
+  return rtl::TryStrToFloat(numero, valor) ? valor : 0.0;
 }
 
 TFormRPesos::TFormRPesos(forms::Application& app, Programa& p) : Form(app), P(p) {
@@ -60,6 +72,9 @@ TFormRPesos::TFormRPesos(forms::Application& app, Programa& p) : Form(app), P(p)
   SetCaption("Restrições aos pesos");
   FormStyle = forms::fsStayOnTop;
   Color = forms::clCream;
+  // Below the main menu bar, which a window at the corner would cover.
+  Left = 160;
+  Top = 130;
   ClientWidth = 640;
   ClientHeight = 300;
 

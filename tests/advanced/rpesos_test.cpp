@@ -9,6 +9,7 @@
 #include "advanced/avanzados.h"
 #include "advanced/unit_selecao.h"
 #include "app/unit_dados.h"
+#include "platform/rtl/format_settings.h"
 #include "results/result.h"
 #include "tests/advanced/avanzados_teste.h"
 
@@ -164,6 +165,20 @@ TEST_F(FormRPesosTest, OkStoresMinusTheCoefficientsInADecimalCommaLocale) {
   EXPECT_FALSE(std::signbit(m[1][3]));  // an empty cell stores 0, not -0
   EXPECT_EQ(m[3][1], 9.0);
   EXPECT_TRUE(Mensagens().empty());
+}
+
+// The comma is the only decimal mark the filter lets through; in a locale
+// whose decimal separator is the point it still gives the fraction typed.
+TEST_F(FormRPesosTest, OkReadsTheCommaAsTheDecimalMarkInADecimalPointLocale) {
+  Abre("1");
+  rtl::SetFormat(rtl::FormatSettings{".", ","});
+  ASSERT_TRUE(Grade().UserEditCell(1, 1, "-0,2"));
+  ASSERT_TRUE(Grade().UserEditCell(2, 1, "1,5,"));  // does not convert: 0
+  ASSERT_TRUE(Grade().UserEditCell(3, 1, "3"));
+  ASSERT_TRUE(P().FormRPesos->BitBtnCalc->UserClick());
+  const auto& m = P().MatRestr;
+  EXPECT_EQ((std::vector<double>{m[1][1], m[1][2], m[1][3]}),
+            (std::vector<double>{0.2, 0.0, -3.0}));
 }
 
 TEST_F(FormRPesosTest, CancelKeepsTheCountAndTheEarlierRows) {
