@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <stdexcept>
@@ -15,6 +16,26 @@
 #include "platform/qt/peer_factory.h"
 
 namespace korv::qt {
+
+namespace {
+
+// Without a window manager nobody hands the keyboard back when a box or a
+// file dialog closes, and keys would reach no window until a click: the window
+// that had the keyboard before the box takes it again.
+class KeyboardGoesBack {
+ public:
+  KeyboardGoesBack() : window_(QApplication::activeWindow()) {}
+  ~KeyboardGoesBack() {
+    if (window_ && window_->isVisible()) window_->activateWindow();
+  }
+  KeyboardGoesBack(const KeyboardGoesBack&) = delete;
+  KeyboardGoesBack& operator=(const KeyboardGoesBack&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
+}  // namespace
 
 QtBackEnd::QtBackEnd() : context_(std::make_unique<QObject>()), clock_(std::make_unique<QElapsedTimer>()) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -324,11 +345,13 @@ void QtBackEnd::FireTimer(forms::Timer& timer) {
 
 forms::ModalResult QtBackEnd::ShowMessageBox(const forms::MessageBoxRequest& request) {
   SyncAll();  // the windows behind the box show what the program did so far
+  const KeyboardGoesBack keyboard;
   return RunMessageBox(request);
 }
 
 std::optional<forms::FileDialogAnswer> QtBackEnd::ExecuteFileDialog(forms::FileDialog& dialog) {
   SyncAll();
+  const KeyboardGoesBack keyboard;
   return RunFileDialog(dialog);
 }
 

@@ -85,6 +85,26 @@ TEST_F(BoxTest, AnErrorFromAClickShowsTheDefaultHandlersBoxAndTheProgramGoesOn) 
   EXPECT_EQ(clicks, 2);
 }
 
+// With no window manager nobody gives the keyboard back when a box closes:
+// the window that had it must take it again, or keys reach no window.
+TEST_F(BoxTest, TheWindowThatHadTheKeyboardHasItAgainAfterTheBox) {
+  auto* form = app->CreateForm<forms::Form>();
+  auto* edit = new forms::Edit(form);
+  edit->SetBounds(10, 10, 90, 25);
+  form->Show();
+  QWidget* window = back.WidgetOf(*form);
+  WaitUntilActive(window);
+  AnswerNextModal([](QWidget* modal) {
+    // What the X server does without a window manager: the keyboard goes to
+    // no window of the program while the box closes.
+    QApplication::setActiveWindow(nullptr);
+    modal->close();
+  });
+  app->ShowMessage("Indique número de restrições");
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(QApplication::activeWindow(), window);
+}
+
 // A file dialog answered with a name typed in one of its filters.
 struct DialogAnswer {
   QString fileName;       // full path to choose; empty cancels
