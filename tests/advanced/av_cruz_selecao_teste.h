@@ -4,29 +4,13 @@
 // choices and "&Calcular".
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/programa.h"
-#include "platform/forms/application.h"
-#include "platform/forms/headless_back_end.h"
-#include "platform/rtl/format_settings.h"
+#include "tests/support/programa_teste.h"
 
-namespace korv {
-namespace forms {
-class StringGrid;
-}
+namespace korv::teste {
 
-namespace teste {
-
-inline const rtl::FormatSettings kPonto{".", ","};
-inline const rtl::FormatSettings kVirgula{",", "."};
-
-std::string LeArquivo(const std::string& caminho);
-void GravaArquivo(const std::string& caminho, const std::string& bytes);
 // tests/advanced/fixtures/<nome>.
 std::string FixtureAvancada(const std::string& nome);
 
@@ -34,26 +18,14 @@ std::string FixtureAvancada(const std::string& nome);
 // decimals and the locale's decimal separator (a fixed seed).
 std::vector<std::vector<std::string>> ValoresAleatorios(unsigned semente, int N, int variaveis);
 
-class ProgramaAvancado : public ::testing::Test {
+class ProgramaAvancado : public ProgramaEmTeste {
  protected:
-  ProgramaAvancado();
-  ~ProgramaAvancado() override;
+  ProgramaAvancado() : ProgramaEmTeste(kPontoDecimal) {}
 
-  forms::HeadlessBackEnd& Back() { return app_.Headless(); }
-  std::string Caminho(const std::string& nome) const { return pasta_ + "/" + nome; }
-  void Separadores(const rtl::FormatSettings& fs) { rtl::SetFormat(fs); }
+  std::string Caminho(const std::string& nome) const { return pasta_.Caminho(nome); }
 
-  // "Novo &DEA", the counts, "&OK", and the values typed into the data grid
-  // (valores[i][j]: DMU i+1, variable j+1).
-  void DigitaProblema(int inputs, int outputs, const std::vector<std::vector<std::string>>& valores);
-  // "Abrir" with `caminho` as the open dialog's answer.
-  void Abre(const std::string& caminho);
-  // The data window's model (0 CCR, 1 BCC), orientation (0 input, 1 output)
-  // and advanced choice, as a person picks them.
-  void EscolheModelo(int modelo, int orientacao);
+  // The data window's advanced choice, as a person picks it.
   void EscolheAvancado(int item);
-  // "&Calcular" of the data window.
-  void Calcula();
   // The cross evaluation of the problem in the data window: "Avaliação
   // Cruzada", then "&Calcular".
   void AvaliaCruzado();
@@ -62,17 +34,9 @@ class ProgramaAvancado : public ::testing::Test {
   // "&Salvar" of the cross-evaluation window, the save dialog answered with
   // `caminho`.
   void SalvaAvCruz(const std::string& caminho);
-  std::vector<std::string> Mensagens() const;
 
  private:
-  rtl::FormatSettings formatoAnterior_;
-  forms::Application app_;
-  std::unique_ptr<Programa> programa_;
-  std::string pasta_;
-
- protected:
-  Programa& P;
+  PastaTemporaria pasta_{"korv-avcruz"};
 };
 
-}  // namespace teste
-}  // namespace korv
+}  // namespace korv::teste

@@ -10,13 +10,8 @@
 #include "advanced/unit_fdea.h"
 #include "advanced/unit_incerteza.h"
 #include "advanced/virtuais.h"
-#include "platform/qt/render.h"
 #include "tests/advanced/avanzados_teste.h"
-
-// Qt's offscreen platform loads the system's font library, which keeps a few
-// allocations for the life of the process; the sanitizer build's leak checker
-// is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#include "tests/support/desenho_qt.h"
 
 namespace korv::teste {
 namespace {
@@ -27,12 +22,7 @@ class JanelasAvancadasQt : public JanelasAvancadas {
     NovoProblema(3, 2, 1, {{"1", "2", "3"}, {"2", "1", "3"}, {"3", "3", "1,5"}});
   }
   static void Desenha(forms::Form& janela, const std::string& nome) {
-    const std::string caminho = std::string(KORV_ARTEFATOS) + "/" + nome + ".png";
-    const QImage imagem = qt::RenderForm(janela);
-    ASSERT_FALSE(imagem.isNull()) << nome;
-    EXPECT_GT(imagem.width(), 100);
-    EXPECT_GT(imagem.height(), 100);
-    EXPECT_TRUE(qt::RenderFormToPng(janela, caminho)) << caminho;
+    EsperaDesenho(janela, std::string(KORV_ARTEFATOS) + "/" + nome + ".png");
   }
 };
 

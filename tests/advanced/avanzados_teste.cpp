@@ -8,26 +8,10 @@
 #include "platform/forms/combo_box.h"
 #include "platform/forms/main_menu.h"
 #include "platform/forms/mask_edit.h"
-#include "platform/forms/string_grid.h"
 
 namespace korv::teste {
 
-JanelasAvancadas::JanelasAvancadas() : formatoAnterior_(rtl::CurrentFormat()) {
-  rtl::SetFormat(rtl::FormatSettings{",", "."});
-  programa_ = IniciaPrograma(app_, 0);
-  app_.ProcessMessages();
-}
-
-JanelasAvancadas::~JanelasAvancadas() {
-  programa_.reset();
-  rtl::SetFormat(formatoAnterior_);
-}
-
-std::vector<std::string> JanelasAvancadas::Mensagens() const {
-  std::vector<std::string> textos;
-  for (const auto& m : app_.Headless().Messages()) textos.push_back(m.Text);
-  return textos;
-}
+JanelasAvancadas::JanelasAvancadas() : ProgramaEmTeste(kVirgulaDecimal) { App().ProcessMessages(); }
 
 void JanelasAvancadas::Digita(forms::Edit& campo, const std::string& texto) {
   ASSERT_TRUE(campo.UserClick());
@@ -47,12 +31,7 @@ void JanelasAvancadas::NovoProblema(int dmus, int inputs, int outputs, const Val
   Digita(*dialogo.MskOut, std::to_string(outputs));
   ASSERT_TRUE(dialogo.BbtnOK1->UserClick());
   ASSERT_TRUE(P().Dados->Visible());
-  for (size_t k = 0; k < valores.size(); ++k) {
-    for (size_t c = 0; c < valores[k].size(); ++c) {
-      ASSERT_TRUE(P().Dados->StgDados->UserEditCell(static_cast<int>(c) + 1,
-                                                    static_cast<int>(k) + 1, valores[k][c]));
-    }
-  }
+  DigitaValores(valores);
 }
 
 void JanelasAvancadas::EscolheRestricaoAosPesos() {

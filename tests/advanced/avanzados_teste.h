@@ -4,35 +4,20 @@
 // open the entry windows, the way a person does it.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "app/programa.h"
-#include "platform/forms/application.h"
-#include "platform/forms/headless_back_end.h"
 #include "platform/forms/edit.h"
-#include "platform/rtl/format_settings.h"
+#include "tests/support/programa_teste.h"
 
 namespace korv::teste {
 
-// Values of a problem as typed, row k for DMU k, inputs first.
-using Valores = std::vector<std::vector<std::string>>;
-
-class JanelasAvancadas : public ::testing::Test {
+class JanelasAvancadas : public ProgramaEmTeste {
  protected:
   JanelasAvancadas();
-  ~JanelasAvancadas() override;
 
-  Programa& P() { return *programa_; }
-  forms::HeadlessBackEnd& Back() { return app_.Headless(); }
-  // Texts of the message boxes shown so far.
-  std::vector<std::string> Mensagens() const;
-
-  // "Novo &DEA", the three counts in the dimensions dialog and "&OK", then the
-  // values typed into the data grid.
+  // "Novo &DEA", the three counts replacing what the dimensions dialog's
+  // fields hold and "&OK", then the values (row k for DMU k, inputs first)
+  // typed into the data grid.
   void NovoProblema(int dmus, int inputs, int outputs, const Valores& valores = {});
   // The data window's advanced choice "Restrição aos pesos".
   void EscolheRestricaoAosPesos();
@@ -40,11 +25,6 @@ class JanelasAvancadas : public ::testing::Test {
   static void Digita(forms::Edit& campo, const std::string& texto);
   // The count typed in the options window, then its "&Ok".
   void OkComContagem(const std::string& contagem);
-
- private:
-  rtl::FormatSettings formatoAnterior_;
-  forms::Application app_;
-  std::unique_ptr<Programa> programa_;
 };
 
 }  // namespace korv::teste

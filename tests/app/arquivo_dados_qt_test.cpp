@@ -5,12 +5,9 @@
 #include <string>
 
 #include "app/unit_dados.h"
-#include "platform/qt/render.h"
 #include "tests/app/arquivo_dados_teste.h"
 #include "tests/platform/rtl/format_guard.h"
-
-// Fontconfig keeps a cache for the life of the process; it is not ours to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#include "tests/support/desenho_qt.h"
 
 namespace korv::teste {
 namespace {
@@ -23,12 +20,7 @@ class ArquivoDadosQt : public ProgramaTeste {
 TEST_F(ArquivoDadosQt, SampleFileInTheDataWindow) {
   Abre(std::string(KORV_DATA_DIR) + "/exemplo.txt");
   ASSERT_TRUE(Mensagens().empty());
-  const std::string caminho = std::string(KORV_ARTEFATOS) + "/dados_exemplo.png";
-  const QImage imagem = qt::RenderForm(*P().Dados);
-  ASSERT_FALSE(imagem.isNull());
-  EXPECT_GT(imagem.width(), 100);
-  EXPECT_GT(imagem.height(), 100);
-  EXPECT_TRUE(qt::RenderFormToPng(*P().Dados, caminho)) << caminho;
+  EsperaDesenho(*P().Dados, std::string(KORV_ARTEFATOS) + "/dados_exemplo.png");
 }
 
 }  // namespace

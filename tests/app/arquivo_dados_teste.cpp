@@ -1,11 +1,7 @@
 #include "tests/app/arquivo_dados_teste.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "app/principal.h"
 #include "app/unit_dados.h"
@@ -14,15 +10,6 @@
 #include "platform/forms/string_grid.h"
 
 namespace korv::teste {
-
-std::string LeBytes(const std::string& caminho) {
-  std::ifstream in(caminho, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void GravaBytes(const std::string& caminho, const std::string& bytes) {
-  std::ofstream(caminho, std::ios::binary) << bytes;
-}
 
 std::string Fixture(const std::string& nome) { return std::string(KORV_APP_FIXTURES) + "/" + nome; }
 
@@ -53,31 +40,9 @@ EstadoProblema Estado(const Programa& p) {
   return e;
 }
 
-ProgramaTeste::ProgramaTeste() : programa_(IniciaPrograma(app_, 0)) {
-  std::string modelo = (std::filesystem::temp_directory_path() / "korv-dados-XXXXXX").string();
-  pasta_ = ::mkdtemp(modelo.data()) ? modelo : std::string();
-  EXPECT_FALSE(pasta_.empty());
-}
-
-ProgramaTeste::~ProgramaTeste() {
-  std::error_code ignorado;
-  if (!pasta_.empty()) std::filesystem::remove_all(pasta_, ignorado);
-}
-
-void ProgramaTeste::Abre(const std::string& caminho) {
-  Back().ScriptFileDialog(caminho);
-  ASSERT_TRUE(P().Form_Inicial->Abrir2->UserChoose());
-}
-
 void ProgramaTeste::Salva(const std::string& caminho) {
   Back().ScriptFileDialog(caminho);
   ASSERT_TRUE(P().Dados->BBtnSalvar->UserClick());
-}
-
-std::vector<std::string> ProgramaTeste::Mensagens() {
-  std::vector<std::string> textos;
-  for (const auto& m : Back().Messages()) textos.push_back(m.Text);
-  return textos;
 }
 
 }  // namespace korv::teste

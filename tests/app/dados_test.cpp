@@ -36,39 +36,39 @@ TEST_F(JanelaDados, TheRoadOfOneRequestEndsInTheResultsWindow) {
   DigitaValores(TresDMUs);
   Calcula();
   EXPECT_TRUE(Mensagens().empty());
-  EXPECT_TRUE(P.FormResult->Visible());
+  EXPECT_TRUE(P().FormResult->Visible());
   EXPECT_TRUE(Dados.Visible());  // no virtual-weight rows: the data window stays
-  EXPECT_DOUBLE_EQ(P.MatDados[2][1], 4.0);
-  EXPECT_DOUBLE_EQ(P.MatDados[2][2], 2.0);
-  EXPECT_NEAR(P.MatResult[1][0], 1.0, 1e-9);
-  EXPECT_NEAR(P.MatResult[2][0], 0.5, 1e-9);
-  EXPECT_NEAR(P.MatResult[3][0], 1.0, 1e-9);
-  EXPECT_NE(P.ObjInvertida[2], 0.0);
+  EXPECT_DOUBLE_EQ(P().MatDados[2][1], 4.0);
+  EXPECT_DOUBLE_EQ(P().MatDados[2][2], 2.0);
+  EXPECT_NEAR(P().MatResult[1][0], 1.0, 1e-9);
+  EXPECT_NEAR(P().MatResult[2][0], 0.5, 1e-9);
+  EXPECT_NEAR(P().MatResult[3][0], 1.0, 1e-9);
+  EXPECT_NE(P().ObjInvertida[2], 0.0);
   // The results window's show handler turned the optima into efficiencies.
-  EXPECT_NEAR(P.EfPadrao[2], 0.5, 1e-9);
+  EXPECT_NEAR(P().EfPadrao[2], 0.5, 1e-9);
 }
 
 TEST_F(JanelaDados, ReadsTheModelAndOrientationWhenCalcularRuns) {
   NovoProblema(1, 1, 1);
   DigitaValores({{"3", "5"}});
   Calcula();
-  EXPECT_NEAR(P.MatResult[1][0], 1.0, 1e-9);
+  EXPECT_NEAR(P().MatResult[1][0], 1.0, 1e-9);
   ASSERT_TRUE(Dados.CBoxOrient->UserSelect(1));
   Calcula();
-  EXPECT_NEAR(P.MatResult[1][0], -1.0, 1e-9);
+  EXPECT_NEAR(P().MatResult[1][0], -1.0, 1e-9);
   ASSERT_TRUE(Dados.CBoxModelo->UserSelect(1));
   Calcula();
-  EXPECT_NEAR(P.MatResult[1][0], -1.0, 1e-9);
+  EXPECT_NEAR(P().MatResult[1][0], -1.0, 1e-9);
 }
 
 TEST_F(JanelaDados, ValuesBelowTheFloorBecomeTheFloor) {
   NovoProblema(4, 1, 1);
   DigitaValores({{"0", "1"}, {"-3", "1"}, {"1e-5", "1"}, {"2e-5", "1"}});
   Calcula();
-  EXPECT_EQ(P.MatDados[1][1], 1e-5);
-  EXPECT_EQ(P.MatDados[2][1], 1e-5);
-  EXPECT_EQ(P.MatDados[3][1], 1e-5);
-  EXPECT_EQ(P.MatDados[4][1], 2e-5);
+  EXPECT_EQ(P().MatDados[1][1], 1e-5);
+  EXPECT_EQ(P().MatDados[2][1], 1e-5);
+  EXPECT_EQ(P().MatDados[3][1], 1e-5);
+  EXPECT_EQ(P().MatDados[4][1], 2e-5);
 }
 
 TEST_F(JanelaDados, ACellThatIsNotANumberStopsTheRunWithTheConversionError) {
@@ -80,23 +80,23 @@ TEST_F(JanelaDados, ACellThatIsNotANumberStopsTheRunWithTheConversionError) {
   EXPECT_EQ(m.Text, "'' is not a valid floating point value.");
   EXPECT_EQ(m.Caption, "KORVv3.0");
   EXPECT_EQ(m.Icon, forms::MsgIcon::Stop);
-  EXPECT_FALSE(P.FormResult->Visible());
+  EXPECT_FALSE(P().FormResult->Visible());
   EXPECT_TRUE(Dados.Visible());
-  EXPECT_EQ(P.MatDados[1][1], 2.0);  // converted before the failure
-  EXPECT_EQ(P.MatDados[2][1], 0.0);
+  EXPECT_EQ(P().MatDados[1][1], 2.0);  // converted before the failure
+  EXPECT_EQ(P().MatDados[2][1], 0.0);
 }
 
 TEST_F(JanelaDados, DataFromAFileAreUsedAsLoadedAndTheGridIsNotRead) {
   NovoProblema(3, 1, 1);
   DigitaValores(TresDMUs);
   Calcula();
-  P.DadosDeArquivo = true;  // as "Abrir" leaves it
+  P().DadosDeArquivo = true;  // as "Abrir" leaves it
   ASSERT_TRUE(Dados.StgDados->UserEditCell(1, 2, "1"));
   ASSERT_TRUE(Dados.StgDados->UserEditCell(2, 3, "texto"));
   Calcula();
   EXPECT_TRUE(Mensagens().empty());
-  EXPECT_EQ(P.MatDados[2][1], 4.0);
-  EXPECT_NEAR(P.MatResult[2][0], 0.5, 1e-9);
+  EXPECT_EQ(P().MatDados[2][1], 4.0);
+  EXPECT_NEAR(P().MatResult[2][0], 0.5, 1e-9);
 }
 
 TEST_F(JanelaDados, ASecondRunRecomputesWhileTheResultsWindowStaysShown) {
@@ -105,34 +105,34 @@ TEST_F(JanelaDados, ASecondRunRecomputesWhileTheResultsWindowStaysShown) {
   Calcula();
   ASSERT_TRUE(Dados.StgDados->UserEditCell(1, 2, "2"));
   Calcula();
-  EXPECT_NEAR(P.MatResult[2][0], 1.0, 1e-9);
-  EXPECT_TRUE(P.FormResult->Visible());
+  EXPECT_NEAR(P().MatResult[2][0], 1.0, 1e-9);
+  EXPECT_TRUE(P().FormResult->Visible());
 }
 
 TEST_F(JanelaDados, VirtualWeightRowsCloseTheDataWindowDuringTheRun) {
   NovoProblema(3, 1, 1);
   DigitaValores(TresDMUs);
-  P.LimVirtuais[1].Lower = 0.5;
-  P.NumRestrVirtuais = 1;
+  P().LimVirtuais[1].Lower = 0.5;
+  P().NumRestrVirtuais = 1;
   Calcula();
   EXPECT_TRUE(Mensagens().empty());
   EXPECT_FALSE(Dados.Visible());
   EXPECT_FALSE(Menu.Editor->Enabled());
-  EXPECT_TRUE(P.FormResult->Visible());
+  EXPECT_TRUE(P().FormResult->Visible());
 }
 
 TEST_F(JanelaDados, TheCrossEvaluationBranchSolvesNothingAndClosesTheWindow) {
   NovoProblema(3, 1, 1);
   DigitaValores(TresDMUs);
-  P.MatResult[1][0] = 42.0;
-  P.ObjInvertida[1] = 43.0;
+  P().MatResult[1][0] = 42.0;
+  P().ObjInvertida[1] = 43.0;
   ASSERT_TRUE(Dados.CBoxAvanc->UserSelect(2));
   Calcula();
-  EXPECT_EQ(P.MatResult[1][0], 42.0);
-  EXPECT_EQ(P.ObjInvertida[1], 43.0);
-  EXPECT_FALSE(P.FormResult->Visible());
+  EXPECT_EQ(P().MatResult[1][0], 42.0);
+  EXPECT_EQ(P().ObjInvertida[1], 43.0);
+  EXPECT_FALSE(P().FormResult->Visible());
   EXPECT_FALSE(Dados.Visible());
-  EXPECT_TRUE(P.FormAvCruz->Visible());
+  EXPECT_TRUE(P().FormAvCruz->Visible());
   EXPECT_TRUE(Menu.Orientacao->Enabled());
   EXPECT_TRUE(Menu.Avancado1->Enabled());
   EXPECT_FALSE(Menu.Modelo->Enabled());
@@ -146,7 +146,7 @@ TEST_F(JanelaDados, TheCrossEvaluationBranchSolvesNothingAndClosesTheWindow) {
 TEST_F(JanelaDados, RefusedCountsNeverReachTheRun) {
   NovoProblema(3, 1, 1);
   DigitaValores(TresDMUs);
-  P.MatResult[1][0] = 42.0;
+  P().MatResult[1][0] = 42.0;
   struct Caso {
     const char* dmus;
     const char* inputs;
@@ -167,12 +167,12 @@ TEST_F(JanelaDados, RefusedCountsNeverReachTheRun) {
     Back().ClearMessages();
     Calcula();
     EXPECT_EQ(Mensagens(), std::vector<std::string>{c.mensagem}) << c.dmus << " " << c.inputs;
-    EXPECT_EQ(P.MatResult[1][0], 42.0);
-    EXPECT_FALSE(P.FormResult->Visible());
+    EXPECT_EQ(P().MatResult[1][0], 42.0);
+    EXPECT_FALSE(P().FormResult->Visible());
     Back().ClearMessages();
     ASSERT_TRUE(Dados.BitBtnEditor->UserClick());
     EXPECT_EQ(Mensagens(), std::vector<std::string>{c.mensagem});
-    EXPECT_FALSE(P.FormEditor->Visible());
+    EXPECT_FALSE(P().FormEditor->Visible());
   }
 }
 
@@ -211,7 +211,7 @@ TEST_F(JanelaDados, EnterMovesThroughTheGridAndEndsOnCalcular) {
     ASSERT_TRUE(g.UserPressKey(forms::keys::Enter));
     EXPECT_EQ(std::make_pair(g.Col(), g.Row()), c.fim);
     EXPECT_TRUE(Dados.BitBtnOK2->Focused());
-    EXPECT_FALSE(P.FormResult->Visible());
+    EXPECT_FALSE(P().FormResult->Visible());
     EXPECT_TRUE(Mensagens().empty());
   }
 }
@@ -228,41 +228,41 @@ TEST_F(JanelaDados, EnterKeepsWhatWasTypedAndOtherKeysGoToTheGrid) {
 
 TEST_F(JanelaDados, SelecaoDeVariaveisOpensTheSelectionWindowWithTheModel) {
   NovoProblema(3, 1, 1);
-  P.NumRestricoes = 2;
-  P.NumRestrVirtuais = 1;
+  P().NumRestricoes = 2;
+  P().NumRestrVirtuais = 1;
   ASSERT_TRUE(Dados.CBoxModelo->UserSelect(1));
   ASSERT_TRUE(Dados.CBoxOrient->UserSelect(1));
   ASSERT_TRUE(Dados.CBoxAvanc->UserSelect(3));
   EXPECT_FALSE(Dados.Visible());
   EXPECT_FALSE(Menu.Editor->Enabled());
-  EXPECT_TRUE(P.FormSelecao->Visible());
-  EXPECT_EQ(P.FormSelecao->edtmodelo->Text(), "BCC");
-  EXPECT_EQ(P.FormSelecao->edtorientacao->Text(), "output");
-  EXPECT_FALSE(P.FormSelecao->edtmodelo->Enabled());
-  EXPECT_FALSE(P.FormSelecao->edtorientacao->Enabled());
-  EXPECT_EQ(P.NumRestricoes, 2);
-  EXPECT_EQ(P.NumRestrVirtuais, 1);
+  EXPECT_TRUE(P().FormSelecao->Visible());
+  EXPECT_EQ(P().FormSelecao->edtmodelo->Text(), "BCC");
+  EXPECT_EQ(P().FormSelecao->edtorientacao->Text(), "output");
+  EXPECT_FALSE(P().FormSelecao->edtmodelo->Enabled());
+  EXPECT_FALSE(P().FormSelecao->edtorientacao->Enabled());
+  EXPECT_EQ(P().NumRestricoes, 2);
+  EXPECT_EQ(P().NumRestrVirtuais, 1);
 }
 
 TEST_F(JanelaDados, RestricaoAosPesosStartsTheEntryAfresh) {
   NovoProblema(3, 1, 1);
-  P.NumRestricoes = 3;
-  P.NumRestrVirtuais = 2;
+  P().NumRestricoes = 3;
+  P().NumRestrVirtuais = 2;
   ASSERT_TRUE(Dados.CBoxAvanc->UserSelect(1));
-  EXPECT_TRUE(P.FormAvanz->Visible());
-  EXPECT_EQ(P.NumRestricoes, 0);
-  EXPECT_EQ(P.NumRestrVirtuais, 0);
+  EXPECT_TRUE(P().FormAvanz->Visible());
+  EXPECT_EQ(P().NumRestricoes, 0);
+  EXPECT_EQ(P().NumRestrVirtuais, 0);
   EXPECT_TRUE(Menu.RestPesos->Checked());
 }
 
 TEST_F(JanelaDados, MulticriterioShowsTheCountsDialogAsItWasAndCloses) {
   NovoProblema(3, 1, 1);
-  P.Form_Multi->Show();
-  ASSERT_TRUE(P.Form_Multi->ME_Alternativas->UserTypeText("4"));
-  P.Form_Multi->Hide();
+  P().Form_Multi->Show();
+  ASSERT_TRUE(P().Form_Multi->ME_Alternativas->UserTypeText("4"));
+  P().Form_Multi->Hide();
   ASSERT_TRUE(Dados.btMulti2->UserClick());
-  EXPECT_TRUE(P.Form_Multi->Visible());
-  EXPECT_EQ(rtl::Trim(P.Form_Multi->ME_Alternativas->Text()), "4");
+  EXPECT_TRUE(P().Form_Multi->Visible());
+  EXPECT_EQ(rtl::Trim(P().Form_Multi->ME_Alternativas->Text()), "4");
   EXPECT_FALSE(Dados.Visible());
 }
 

@@ -36,7 +36,7 @@ TEST_P(DialogoDimensoes, ReportsEachRefusedCountAndStoresTheCountsAsRead) {
   const CasoDimensoes& c = GetParam();
   const bool aceito = c.mensagens.empty();
   Escolhe(Menu.Novo1);
-  P.DadosDeArquivo = true;  // a refusal must leave it
+  P().DadosDeArquivo = true;  // a refusal must leave it
   DigitaContagens(c.dmus, c.inputs, c.outputs);
 
   EXPECT_EQ(Mensagens(), c.mensagens);
@@ -45,12 +45,12 @@ TEST_P(DialogoDimensoes, ReportsEachRefusedCountAndStoresTheCountsAsRead) {
     EXPECT_EQ(m.Icon, forms::MsgIcon::None);
     EXPECT_EQ(m.Buttons, std::vector<forms::ModalResult>{forms::mrOk});
   }
-  EXPECT_EQ(P.NumDMU, c.numDMU);
-  EXPECT_EQ(P.NumInputs, c.numInputs);
-  EXPECT_EQ(P.NumOutputs, c.numOutputs);
+  EXPECT_EQ(P().NumDMU, c.numDMU);
+  EXPECT_EQ(P().NumInputs, c.numInputs);
+  EXPECT_EQ(P().NumOutputs, c.numOutputs);
   EXPECT_EQ(Dados.Visible(), aceito);
   EXPECT_EQ(Apres.Visible(), !aceito);
-  EXPECT_EQ(P.DadosDeArquivo, !aceito);
+  EXPECT_EQ(P().DadosDeArquivo, !aceito);
   if (aceito) {
     EXPECT_EQ(Foco(Dados), "StgDados");
     EXPECT_TRUE(Dados.StgDados->Focused());
@@ -161,7 +161,7 @@ TEST_F(Dimensoes, CancelarClosesTheDialogAndChangesNothing) {
   ASSERT_TRUE(Apres.BitBtn1->UserClick());
   EXPECT_FALSE(Apres.Visible());
   EXPECT_EQ(Apres.MskDMU->Text(), "   ");
-  EXPECT_EQ(P.NumDMU, 2);
+  EXPECT_EQ(P().NumDMU, 2);
   EXPECT_FALSE(Dados.Visible());
 }
 

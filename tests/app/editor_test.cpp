@@ -16,7 +16,7 @@ namespace {
 
 class EditorDeNomes : public ProgramaEmUso {
  protected:
-  EditorDeNomes() : Editor(*P.FormEditor) {}
+  EditorDeNomes() : Editor(*P().FormEditor) {}
   void Abre() { ASSERT_TRUE(Dados.BitBtnEditor->UserClick()); }
   std::vector<std::string> Coluna(const forms::StringGrid& g, int col) const {
     std::vector<std::string> v;

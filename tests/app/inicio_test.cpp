@@ -36,35 +36,35 @@ using Inicio = ProgramaEmUso;
 TEST_F(Inicio, CreatesTheWindowsInOrderWithTheSplashAfterTheMainWindow) {
   EXPECT_EQ(App().Title(), "KORVv3.0");
   const std::vector<forms::Form*> esperadas = {
-      P.Form_Inicial, P.Apres,     P.Dados,         P.FormResult,    P.FrmPesos,
-      P.FrmLambdas,   P.FormAlvos, P.FormSobre,     P.FormIntro,     P.FormAvanz,
-      P.FormRPesos,   P.FormEditor, P.FormIncerteza, P.FormFuzzy,    P.FormVirtual,
-      P.FAQ,          P.Form_Multi, P.Frm_Matriz_Multicriterio, P.fmResultBorda,
-      P.FormAvCruz,   P.FormSelecao};
+      P().Form_Inicial, P().Apres,     P().Dados,         P().FormResult,    P().FrmPesos,
+      P().FrmLambdas,   P().FormAlvos, P().FormSobre,     P().FormIntro,     P().FormAvanz,
+      P().FormRPesos,   P().FormEditor, P().FormIncerteza, P().FormFuzzy,    P().FormVirtual,
+      P().FAQ,          P().Form_Multi, P().Frm_Matriz_Multicriterio, P().fmResultBorda,
+      P().FormAvCruz,   P().FormSelecao};
   const auto& formas = App().Forms();
   ASSERT_EQ(formas.size(), esperadas.size() + 1);
   // The extra splash is made by the main window's create handler, before any
   // window of the list but the main one.
-  EXPECT_EQ(formas[0], P.Form_Inicial);
+  EXPECT_EQ(formas[0], P().Form_Inicial);
   auto* splash = dynamic_cast<TFormIntro*>(formas[1]);
   ASSERT_NE(splash, nullptr);
-  EXPECT_NE(splash, P.FormIntro);
+  EXPECT_NE(splash, P().FormIntro);
   for (size_t i = 1; i < esperadas.size(); ++i) EXPECT_EQ(formas[i + 1], esperadas[i]) << i;
-  EXPECT_EQ(App().MainForm(), P.Form_Inicial);
+  EXPECT_EQ(App().MainForm(), P().Form_Inicial);
 }
 
 TEST_F(Inicio, EveryWindowButTheMainOneAndTheSplashIsHidden) {
   const auto& formas = App().Forms();
-  EXPECT_TRUE(P.Form_Inicial->Visible());
-  EXPECT_EQ(P.Form_Inicial->WindowState, forms::wsMaximized);
-  EXPECT_EQ(P.Form_Inicial->Caption(), "Zebrin v3.0");
+  EXPECT_TRUE(P().Form_Inicial->Visible());
+  EXPECT_EQ(P().Form_Inicial->WindowState, forms::wsMaximized);
+  EXPECT_EQ(P().Form_Inicial->Caption(), "Zebrin v3.0");
   EXPECT_TRUE(formas[1]->Visible());
   for (size_t i = 2; i < formas.size(); ++i) EXPECT_FALSE(formas[i]->Visible()) << formas[i]->Name;
 }
 
 TEST_F(Inicio, SetsTheDecimalsAndNoRestrictionBeforeTheFirstUserEvent) {
-  EXPECT_EQ(P.NumDecimais, 6);
-  EXPECT_EQ(P.NumRestricoes, 0);
+  EXPECT_EQ(P().NumDecimais, 6);
+  EXPECT_EQ(P().NumRestricoes, 0);
 }
 
 TEST_F(Inicio, TheSplashIsOnTopPaintedAtOnceAndFreedByItsTimer) {
@@ -74,7 +74,7 @@ TEST_F(Inicio, TheSplashIsOnTopPaintedAtOnceAndFreedByItsTimer) {
   EXPECT_EQ(splash->Panel->BorderWidth, 3);
   EXPECT_GE(Back().PaintCount(*splash), 1);
   EXPECT_EQ(splash->Timer1->Interval(), 2500);
-  EXPECT_EQ(P.FormIntro->Panel->BorderWidth, 0);  // the unshown instance was never set up
+  EXPECT_EQ(P().FormIntro->Panel->BorderWidth, 0);  // the unshown instance was never set up
 
   // No timer fires before 2500 ms, nor without the event loop.
   Back().AdvanceClock(2499);
@@ -86,7 +86,7 @@ TEST_F(Inicio, TheSplashIsOnTopPaintedAtOnceAndFreedByItsTimer) {
   App().ProcessMessages();
   // Both instances are gone and nothing refers to the unshown one.
   EXPECT_EQ(App().Forms().size(), 20u);
-  EXPECT_EQ(P.FormIntro, nullptr);
+  EXPECT_EQ(P().FormIntro, nullptr);
   EXPECT_FALSE(Back().NextTimerDue().has_value());
 }
 

@@ -43,8 +43,8 @@ class MenuPrincipal : public ProgramaEmUso {
   std::string Escolhas() const {
     return std::to_string(Dados.CBoxModelo->ItemIndex()) + " " +
            std::to_string(Dados.CBoxOrient->ItemIndex()) + " " +
-           std::to_string(Dados.CBoxAvanc->ItemIndex()) + " | " + std::to_string(P.NumRestricoes) +
-           " " + std::to_string(P.NumRestrVirtuais);
+           std::to_string(Dados.CBoxAvanc->ItemIndex()) + " | " + std::to_string(P().NumRestricoes) +
+           " " + std::to_string(P().NumRestrVirtuais);
   }
   void Seleciona(forms::ComboBox* combo, int item) { ASSERT_TRUE(combo->UserSelect(item)); }
   void ProblemaDigitado() {
@@ -135,7 +135,7 @@ TEST_F(MenuPrincipal, EnabledStatesFollowTheWindowsAlongARoad) {
       {"novo problema (E1)", [&] { ProblemaDigitado(); }, seis},
       {"Calcular (E4)", [&] { Calcula(); }, "Nenhum1 RestPesos FInvert"},
       {"Voltar com a janela de dados aberta (E5)",
-       [&] { ASSERT_TRUE(P.FormResult->BitBtnVoltar->UserClick()); }, "Nenhum1 RestPesos"},
+       [&] { ASSERT_TRUE(P().FormResult->BitBtnVoltar->UserClick()); }, "Nenhum1 RestPesos"},
       {"janela de dados fechada pela barra de título (E2)", [&] { ASSERT_TRUE(Dados.UserClose()); },
        ""},
       {"novo problema (E1)", [&] { ProblemaDigitado(); }, seis},
@@ -147,7 +147,7 @@ TEST_F(MenuPrincipal, EnabledStatesFollowTheWindowsAlongARoad) {
     EXPECT_EQ(Ligados(), passo.ligados) << passo.evento;
   }
   EXPECT_FALSE(Dados.Visible());
-  EXPECT_TRUE(P.FormAvCruz->Visible());
+  EXPECT_TRUE(P().FormAvCruz->Visible());
 }
 
 TEST_F(MenuPrincipal, EveryRoadThatClosesTheDataWindowDisablesTheSixItems) {
@@ -171,9 +171,9 @@ TEST_F(MenuPrincipal, EveryRoadThatClosesTheDataWindowDisablesTheSixItems) {
     EXPECT_FALSE(Dados.Visible()) << caso.evento;
     EXPECT_EQ(Ligados(), "") << caso.evento;
     Dados.Hide();
-    P.FormSelecao->Hide();
-    P.Form_Multi->Hide();
-    P.Apres->Hide();
+    P().FormSelecao->Hide();
+    P().Form_Multi->Hide();
+    P().Apres->Hide();
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(MenuPrincipal, EveryRoadThatClosesTheDataWindowDisablesTheSixItems) {
 // counts that must agree with the marks after every event.
 TEST_F(MenuPrincipal, MarksChoicesAndCountsAgreeAfterEveryEvent) {
   ProblemaDigitado();
-  TFormAvanz& avanz = *P.FormAvanz;
+  TFormAvanz& avanz = *P().FormAvanz;
   struct Passo {
     const char* evento;
     std::function<void()> acao;
@@ -237,13 +237,13 @@ TEST_F(MenuPrincipal, MarksChoicesAndCountsAgreeAfterEveryEvent) {
 TEST_F(MenuPrincipal, TheOptionsWindowOpensWithRestrictionsAndClosesWithNenhum) {
   ProblemaDigitado();
   Escolhe(Menu.RestPesos);
-  EXPECT_TRUE(P.FormAvanz->Visible());
+  EXPECT_TRUE(P().FormAvanz->Visible());
   Escolhe(Menu.Nenhum1);
-  EXPECT_FALSE(P.FormAvanz->Visible());
+  EXPECT_FALSE(P().FormAvanz->Visible());
   // The data window's own "Nenhum" neither shows nor hides it.
   Seleciona(Dados.CBoxAvanc, 1);
   Seleciona(Dados.CBoxAvanc, 0);
-  EXPECT_TRUE(P.FormAvanz->Visible());
+  EXPECT_TRUE(P().FormAvanz->Visible());
 }
 
 // With "Virtuais" selected and the options window hidden, "Avaliação Cruzada"
@@ -251,13 +251,13 @@ TEST_F(MenuPrincipal, TheOptionsWindowOpensWithRestrictionsAndClosesWithNenhum) 
 TEST_F(MenuPrincipal, CrossEvaluationAfterVirtualLimitsGivesNoFocusError) {
   ProblemaDigitado();
   Seleciona(Dados.CBoxAvanc, 1);
-  ASSERT_TRUE(P.FormAvanz->RGTipoRest->UserSelect(1));
-  P.FormAvanz->Hide();
+  ASSERT_TRUE(P().FormAvanz->RGTipoRest->UserSelect(1));
+  P().FormAvanz->Hide();
   Back().ClearMessages();
   Seleciona(Dados.CBoxAvanc, 2);
-  EXPECT_EQ(P.FormAvanz->RGTipoRest->ItemIndex(), 0);
-  EXPECT_TRUE(P.FormAvanz->MskNRest->Visible());
-  EXPECT_TRUE(P.FormAvanz->RGrNorm->Visible());
+  EXPECT_EQ(P().FormAvanz->RGTipoRest->ItemIndex(), 0);
+  EXPECT_TRUE(P().FormAvanz->MskNRest->Visible());
+  EXPECT_TRUE(P().FormAvanz->RGrNorm->Visible());
   EXPECT_EQ(Marcas(), "CCRCRS1 Input1 AvCruzada");
   Escolhe(Menu.AvCruzada);
   EXPECT_TRUE(Mensagens().empty());
@@ -279,33 +279,33 @@ TEST_F(MenuPrincipal, AfterTheCrossEvaluationRunOnlyItsOwnAdvancedItemCanBeChose
 TEST_F(MenuPrincipal, NovoDEAHidesTheProblemWindowsAndKeepsTheProblem) {
   ProblemaDigitado();
   Calcula();
-  ASSERT_TRUE(P.FormResult->Visible());
-  ASSERT_TRUE(P.FormResult->BitBtn_Pesim->UserClick());
+  ASSERT_TRUE(P().FormResult->Visible());
+  ASSERT_TRUE(P().FormResult->BitBtn_Pesim->UserClick());
   ASSERT_EQ(Ligados(), "Nenhum1 RestPesos FPadrao");
-  P.DadosDeArquivo = true;  // as after "Abrir"
+  P().DadosDeArquivo = true;  // as after "Abrir"
   Escolhe(Menu.Novo1);
-  EXPECT_FALSE(P.DadosDeArquivo);
-  EXPECT_FALSE(P.FormResult->Visible());
+  EXPECT_FALSE(P().DadosDeArquivo);
+  EXPECT_FALSE(P().FormResult->Visible());
   EXPECT_FALSE(Dados.Visible());
   EXPECT_TRUE(Apres.Visible());
   EXPECT_EQ(Apres.MskDMU->Text(), "   ");  // its show handler emptied the fields
   EXPECT_EQ(Ligados(), "FPadrao");  // the frontier items keep their states
-  EXPECT_EQ(P.NumDMU, 3);
+  EXPECT_EQ(P().NumDMU, 3);
   EXPECT_EQ(Dados.StgDados->Cells(1, 2), "4");
 }
 
 TEST_F(MenuPrincipal, NovoMulticriterioBlanksTheCountsAndBordaKeepsThem) {
-  P.Form_Multi->Show();
-  ASSERT_TRUE(P.Form_Multi->ME_Alternativas->UserTypeText("5"));
-  P.Form_Multi->Hide();
+  P().Form_Multi->Show();
+  ASSERT_TRUE(P().Form_Multi->ME_Alternativas->UserTypeText("5"));
+  P().Form_Multi->Hide();
   Escolhe(Menu.Borda1);
-  EXPECT_TRUE(P.Form_Multi->Visible());
-  EXPECT_EQ(rtl::Trim(P.Form_Multi->ME_Alternativas->Text()), "5");
-  P.Form_Multi->Hide();
+  EXPECT_TRUE(P().Form_Multi->Visible());
+  EXPECT_EQ(rtl::Trim(P().Form_Multi->ME_Alternativas->Text()), "5");
+  P().Form_Multi->Hide();
   Escolhe(Menu.NovoMulticriterio1);
-  EXPECT_TRUE(P.Form_Multi->Visible());
-  EXPECT_EQ(rtl::Trim(P.Form_Multi->ME_Alternativas->Text()), "");
-  EXPECT_EQ(rtl::Trim(P.Form_Multi->ME_criterio->Text()), "");
+  EXPECT_TRUE(P().Form_Multi->Visible());
+  EXPECT_EQ(rtl::Trim(P().Form_Multi->ME_Alternativas->Text()), "");
+  EXPECT_EQ(rtl::Trim(P().Form_Multi->ME_criterio->Text()), "");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(Informacoes, SobreShowsANewModalBoxEachTimeAndFreesIt) {
   Back().OnModalIdle = [&](forms::Form& caixa) {
     caixas.push_back(&caixa);
     EXPECT_EQ(caixa.Caption(), "Sobre este programa");
-    EXPECT_NE(&caixa, P.FormSobre);
+    EXPECT_NE(&caixa, P().FormSobre);
     // While it is open the other windows take no input.
     menuRecusado = !Menu.FAQ1->UserChoose();
     auto* sobre = dynamic_cast<TFormSobre*>(&caixa);
@@ -35,12 +35,12 @@ TEST_F(Informacoes, SobreShowsANewModalBoxEachTimeAndFreesIt) {
   Escolhe(Menu.Sobre2);
   EXPECT_EQ(App().Forms().size(), janelas);
   EXPECT_TRUE(menuRecusado);
-  EXPECT_FALSE(P.FAQ->Visible());
+  EXPECT_FALSE(P().FAQ->Visible());
   Escolhe(Menu.Sobre2);
   EXPECT_EQ(caixas.size(), 2u);
   EXPECT_EQ(App().Forms().size(), janelas);
   EXPECT_EQ(App().ModalForm(), nullptr);
-  EXPECT_FALSE(P.FormSobre->Visible());
+  EXPECT_FALSE(P().FormSobre->Visible());
 }
 
 TEST_F(Informacoes, TheTitleBarClosesTheAboutBoxToo) {
@@ -71,19 +71,19 @@ TEST_F(Informacoes, TheFAQHoldsNineQuestionsWithTheirAnswers) {
 
 TEST_F(Informacoes, TheFAQWindowShowsItsTextReadOnlyAndKeepsIt) {
   Escolhe(Menu.FAQ1);
-  ASSERT_TRUE(P.FAQ->Visible());
-  forms::Memo& memo = *P.FAQ->Memo1;
+  ASSERT_TRUE(P().FAQ->Visible());
+  forms::Memo& memo = *P().FAQ->Memo1;
   EXPECT_TRUE(memo.ReadOnly);
   EXPECT_EQ(memo.Lines.Items(), TextoFAQ());
   memo.UserTypeText("x");
   memo.UserPressKey(forms::keys::Backspace);
   EXPECT_EQ(memo.Lines.Items(), TextoFAQ());
-  ASSERT_TRUE(P.FAQ->BitBtOk->UserClick());
-  EXPECT_FALSE(P.FAQ->Visible());
+  ASSERT_TRUE(P().FAQ->BitBtOk->UserClick());
+  EXPECT_FALSE(P().FAQ->Visible());
   Escolhe(Menu.FAQ1);
-  EXPECT_TRUE(P.FAQ->Visible());
+  EXPECT_TRUE(P().FAQ->Visible());
   EXPECT_EQ(memo.Lines.Items(), TextoFAQ());
-  EXPECT_EQ(P.FAQ->BorderStyle, forms::bsSingle);
+  EXPECT_EQ(P().FAQ->BorderStyle, forms::bsSingle);
 }
 
 }  // namespace

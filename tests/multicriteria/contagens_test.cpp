@@ -133,13 +133,13 @@ TEST_F(DialogoContagens, ARefusalShowsTheMatrixWindowAsItWasDesigned) {
 
 TEST_F(DialogoContagens, NovoMulticriterioBlanksTheFieldsAndClosesTheDataWindow) {
   NovaMatriz(4, 3);
-  P.Dados->Show();
+  P().Dados->Show();
   Escolhe(Menu.NovoMulticriterio1);
 
   EXPECT_TRUE(Contagens.Visible());
   EXPECT_EQ(Contagens.ME_Alternativas->Text(), "   ");
   EXPECT_EQ(Contagens.ME_criterio->Text(), "   ");
-  EXPECT_FALSE(P.Dados->Visible());
+  EXPECT_FALSE(P().Dados->Visible());
   EXPECT_FALSE(Menu.Editor->Enabled());
   EXPECT_TRUE(Janela.Visible());  // the matrix window is not the data window's business
 }
@@ -154,17 +154,17 @@ TEST_F(DialogoContagens, BordaAndTheOtherWindowsButtonsKeepTheCountsTyped) {
   ASSERT_TRUE(Contagens.Btn_Cancelar->UserClick());
   EXPECT_FALSE(Contagens.Visible());
 
-  P.Dados->Show();
-  ASSERT_TRUE(P.Dados->btMulti2->UserClick());
+  P().Dados->Show();
+  ASSERT_TRUE(P().Dados->btMulti2->UserClick());
   EXPECT_TRUE(Contagens.Visible());
-  EXPECT_FALSE(P.Dados->Visible());
+  EXPECT_FALSE(P().Dados->Visible());
   EXPECT_EQ(Contagens.ME_Alternativas->Text(), "4  ");
   Contagens.Close();
 
-  P.FormFuzzy->Show();
-  ASSERT_TRUE(P.FormFuzzy->btMulticriterio->UserClick());
+  P().FormFuzzy->Show();
+  ASSERT_TRUE(P().FormFuzzy->btMulticriterio->UserClick());
   EXPECT_TRUE(Contagens.Visible());
-  EXPECT_FALSE(P.FormFuzzy->Visible());
+  EXPECT_FALSE(P().FormFuzzy->Visible());
   EXPECT_EQ(Contagens.ME_criterio->Text(), "3  ");
 
   ASSERT_TRUE(Contagens.Btn_OK->UserClick());

@@ -3,31 +3,21 @@
 // be looked at: five alternatives on three criteria, typed and scored.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <string>
 
 #include "platform/forms/main_menu.h"
 #include "platform/forms/mask_edit.h"
-#include "platform/qt/render.h"
 #include "tests/multicriteria/multicriterio_teste.h"
-
-// The system's font library, loaded by Qt's offscreen platform, keeps a few
-// allocations for the life of the process: the leak checker is told so.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#include "tests/support/desenho_qt.h"
 
 namespace korv::teste {
 namespace {
 
 class DesenhoMulticriterio : public MulticriterioEmUso {
  protected:
-  // Draws the form into artifacts/<nome>.png and checks the picture's size.
-  void Desenha(forms::Form& janela, const std::string& nome) {
-    const std::string caminho = std::string(KORV_MULTICRITERIA_ARTIFACTS) + "/" + nome + ".png";
-    ASSERT_TRUE(qt::RenderFormToPng(janela, caminho)) << caminho;
-    const QImage imagem(QString::fromStdString(caminho));
-    ASSERT_FALSE(imagem.isNull());
-    EXPECT_GE(imagem.width(), janela.Width / 2);
-    EXPECT_GE(imagem.height(), janela.Height / 2);
+  // Draws the form into artifacts/<nome>.png and checks the picture.
+  static void Desenha(forms::Form& janela, const std::string& nome) {
+    EsperaDesenho(janela, std::string(KORV_MULTICRITERIA_ARTIFACTS) + "/" + nome + ".png");
   }
 };
 

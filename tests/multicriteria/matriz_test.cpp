@@ -80,16 +80,16 @@ TEST_F(MatrizMulticriterio, DeaOpensTheDimensionsDialogEmptyAndClosesTheMatrixWi
   NovaMatriz(2, 1);
   DigitaMatriz({{"1"}, {"2"}});
   Calcula();
-  P.Apres->MskDMU->SetText("12");
+  P().Apres->MskDMU->SetText("12");
 
   ASSERT_TRUE(Janela.btDea->UserClick());
 
-  EXPECT_TRUE(P.Apres->Visible());
-  EXPECT_EQ(rtl::Trim(P.Apres->MskDMU->Text()), "");
-  EXPECT_TRUE(P.Apres->MskDMU->Focused());
+  EXPECT_TRUE(P().Apres->Visible());
+  EXPECT_EQ(rtl::Trim(P().Apres->MskDMU->Text()), "");
+  EXPECT_TRUE(P().Apres->MskDMU->Focused());
   EXPECT_FALSE(Janela.Visible());
   EXPECT_TRUE(Resultado.Visible());
-  EXPECT_EQ(P.NumDMU, 0);  // nothing passes to the DEA side
+  EXPECT_EQ(P().NumDMU, 0);  // nothing passes to the DEA side
 }
 
 // Types one value per cell and Enter after each, as a person fills the matrix.

@@ -8,17 +8,11 @@
 namespace korv::teste {
 
 MulticriterioEmUso::MulticriterioEmUso()
-    : programa_(IniciaPrograma(app_, 0)),
-      P(*programa_),
-      Menu(*P.Form_Inicial),
-      Contagens(*P.Form_Multi),
-      Janela(*P.Frm_Matriz_Multicriterio),
+    : Menu(*P().Form_Inicial),
+      Contagens(*P().Form_Multi),
+      Janela(*P().Frm_Matriz_Multicriterio),
       Grade(*Janela.SG_Multicriterio),
-      Resultado(*P.fmResultBorda) {}
-
-void MulticriterioEmUso::Escolhe(forms::MenuItem* item) {
-  ASSERT_TRUE(item->UserChoose()) << item->Caption();
-}
+      Resultado(*P().fmResultBorda) {}
 
 void MulticriterioEmUso::DigitaContagens(const std::string& alternativas,
                                          const std::string& criterios) {
@@ -30,15 +24,6 @@ void MulticriterioEmUso::DigitaContagens(const std::string& alternativas,
 void MulticriterioEmUso::NovaMatriz(int alternativas, int criterios) {
   Escolhe(Menu.NovoMulticriterio1);
   DigitaContagens(std::to_string(alternativas), std::to_string(criterios));
-}
-
-void MulticriterioEmUso::DigitaMatriz(const Tabela& linhas) {
-  for (size_t i = 0; i < linhas.size(); ++i) {
-    for (size_t j = 0; j < linhas[i].size(); ++j) {
-      ASSERT_TRUE(Grade.UserEditCell(static_cast<int>(j) + 1, static_cast<int>(i) + 1, linhas[i][j]))
-          << "cell " << j + 1 << "," << i + 1;
-    }
-  }
 }
 
 void MulticriterioEmUso::Calcula() { ASSERT_TRUE(Janela.Btn_Calcular->UserClick()); }
@@ -58,12 +43,6 @@ std::vector<std::string> MulticriterioEmUso::Totais() const {
   const forms::StringGrid& g = *Resultado.sgResult;
   for (int i = 1; i < g.RowCount(); ++i) totais.push_back(g.Cells(1, i));
   return totais;
-}
-
-std::vector<std::string> MulticriterioEmUso::Mensagens() const {
-  std::vector<std::string> textos;
-  for (const auto& m : app_.Headless().Messages()) textos.push_back(m.Text);
-  return textos;
 }
 
 }  // namespace korv::teste

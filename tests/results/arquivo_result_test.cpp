@@ -75,7 +75,7 @@ class ArquivoResultados : public ResultadosTeste {
     GravaBytes(Caminho(kArquivoBancos), rtl::Utf8ToCp1252(kBancosUtf8));
     Abre(Caminho(kArquivoBancos));
     ASSERT_TRUE(P().DadosDeArquivo);
-    Escolhe(0, 0);
+    EscolheModelo(0, 0);
     DigitaRestricoes({{"1", "-0,5", "0"}, {"-2", "1", "0"}}, /*normalizar=*/true);
     Calcula();
     ASSERT_TRUE(R().Visible());
@@ -86,7 +86,7 @@ class ArquivoResultados : public ResultadosTeste {
     Separadores(kPontoDecimal);
     DigitaProblema(2, 1, {{"10", "1200", "80"}, {"20", "1500", "130"}, {"15", "1300", "90"},
                           {"25", "1600", "100"}});
-    Escolhe(1, 1);
+    EscolheModelo(1, 1);
     Calcula();
     ASSERT_TRUE(R().Visible());
   }
@@ -150,7 +150,7 @@ TEST_F(ArquivoResultados, EstadoNoMomentoDeSalvar) {
 TEST_F(ArquivoResultados, RestricoesSemNormalizacaoELinhaDeZeros) {
   Separadores(kVirgulaDecimal);
   DigitaProblema(2, 1, {{"4", "2", "2"}, {"2", "4", "2"}, {"5", "5", "2"}});
-  Escolhe(0, 0);
+  EscolheModelo(0, 0);
   DigitaRestricoes({{"0", "0", "0"}, {"1", "-0,5", "0"}}, /*normalizar=*/false);
   Calcula();
   const auto linhas = Linhas(SalvaELe("res.txt"));

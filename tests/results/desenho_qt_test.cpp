@@ -3,39 +3,30 @@
 // both views, and the weights, targets and 150-DMU benchmarks windows.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <string>
 
-#include "platform/qt/render.h"
 #include "results/alv_folg.h"
 #include "results/lambda.h"
 #include "results/pesos.h"
 #include "results/result.h"
 #include "tests/results/resultados_teste.h"
-
-// The font library keeps a few blocks until exit; they are not the program's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#include "tests/support/desenho_qt.h"
 
 namespace korv::teste {
 namespace {
 
 class DesenhoResultados : public ResultadosTeste {
  protected:
-  // Draws the form into artifacts/<nome>.png and checks the picture's size.
-  void Desenha(forms::Form& janela, const std::string& nome) {
-    const std::string caminho = std::string(KORV_RESULTS_ARTIFACTS) + "/" + nome + ".png";
-    ASSERT_TRUE(qt::RenderFormToPng(janela, caminho)) << caminho;
-    const QImage imagem(QString::fromStdString(caminho));
-    ASSERT_FALSE(imagem.isNull());
-    EXPECT_GE(imagem.width(), janela.Width / 2);
-    EXPECT_GE(imagem.height(), janela.Height / 2);
+  // Draws the form into artifacts/<nome>.png and checks the picture.
+  static void Desenha(forms::Form& janela, const std::string& nome) {
+    EsperaDesenho(janela, std::string(KORV_RESULTS_ARTIFACTS) + "/" + nome + ".png");
   }
 };
 
 TEST_F(DesenhoResultados, JanelaDeResultadosNasDuasVistas) {
   Separadores(kVirgulaDecimal);
   DigitaProblema(2, 1, {{"4", "2", "2"}, {"2", "4", "2"}, {"4,5", "4,5", "2"}});
-  Escolhe(0, 0);
+  EscolheModelo(0, 0);
   Calcula();
   TFormResult& r = *P().FormResult;
   Desenha(r, "resultados_padrao");
@@ -55,7 +46,7 @@ TEST_F(DesenhoResultados, BenchmarksDe150DMUs) {
   }
   GravaBytes(Caminho("grande.txt"), texto);
   Abre(Caminho("grande.txt"));
-  Escolhe(0, 0);
+  EscolheModelo(0, 0);
   Calcula();
   ASSERT_TRUE(P().FormResult->BitBtnBench->UserClick());
   Desenha(*P().FrmLambdas, "benchmarks_150");

@@ -32,7 +32,7 @@ class JanelasDeDetalhe : public ResultadosTeste {
 
   void Roda(int modelo, int orientacao) {
     DigitaProblema(2, 1, kTresDMUs);
-    Escolhe(modelo, orientacao);
+    EscolheModelo(modelo, orientacao);
     Calcula();
     ASSERT_TRUE(R().Visible());
   }
@@ -177,7 +177,7 @@ TEST_F(JanelasDeDetalhe, AlvosPorOrientacao) {
       {"output, ótimo -1.25", 1, -1.25, 10, 2, 4, 0, "  8.000000", "  5.000000"},
   };
   DigitaProblema(1, 1, {{"1", "1"}, {"2", "1"}});
-  Escolhe(0, 0);
+  EscolheModelo(0, 0);
   Calcula();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -238,7 +238,7 @@ TEST_F(JanelasDeDetalhe, BenchmarksDe150DMUs) {
   GravaBytes(Caminho("grande.txt"), Arquivo150DMUs());
   Abre(Caminho("grande.txt"));
   ASSERT_EQ(P().NumDMU, 150);
-  Escolhe(0, 0);
+  EscolheModelo(0, 0);
   Calcula();
   ASSERT_TRUE(R().BitBtnBench->UserClick());
   const forms::StringGrid& g = *P().FrmLambdas->StGLambdas;

@@ -35,7 +35,7 @@ class JanelaResultados : public ResultadosTeste {
   void RodaTresDMUs() {
     Separadores(kVirgulaDecimal);
     DigitaProblema(2, 1, kTresDMUs);
-    Escolhe(0, 0);
+    EscolheModelo(0, 0);
     Calcula();
     ASSERT_TRUE(R().Visible());
   }
@@ -126,7 +126,7 @@ TEST_F(JanelaResultados, RodadaBCCOutput) {
   // One input, one output: BCC keeps DMU_1 (smallest) and DMU_3 (largest) on
   // the frontier; DMU_2 produces 4 where the frontier gives 5 for input 4.
   DigitaProblema(1, 1, {{"2", "2"}, {"4", "4"}, {"6", "8"}});
-  Escolhe(1, 1);
+  EscolheModelo(1, 1);
   Calcula();
   EXPECT_EQ(R().LblEficiencia->Caption(), "Eficiência modelo BCC, orientação output");
   EXPECT_EQ(P().TxtModelo, "BCC, orientação ");
@@ -287,7 +287,7 @@ TEST_F(JanelaResultados, JanelaVisivelNaoSegueMudancas) {
   forms::StringGrid& dados = *P().Dados->StgDados;
   ASSERT_TRUE(dados.UserEditCell(1, 3, "8"));
   dados.SetCells(0, 1, "Renomeada");
-  Escolhe(1, 1);
+  EscolheModelo(1, 1);
   Calcula();
   EXPECT_TRUE(R().Visible());
   EXPECT_EQ(Celulas(*R().StGResult), antes);

@@ -1,0 +1,40 @@
+#include "tests/support/desenho_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+
+#include "platform/qt/render.h"
+
+namespace korv::teste {
+namespace {
+
+// More than one colour in a grid of samples: something was drawn on the face.
+bool TemMaisDeUmaCor(const QImage& imagem) {
+  const QRgb centro = imagem.pixel(imagem.width() / 2, imagem.height() / 2);
+  for (int y = 0; y < imagem.height(); y += 7) {
+    for (int x = 0; x < imagem.width(); x += 7) {
+      if (imagem.pixel(x, y) != centro) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void EsperaDesenho(forms::Form& janela, const std::string& caminho) {
+  const QImage imagem = qt::RenderForm(janela);
+  ASSERT_FALSE(imagem.isNull()) << caminho;
+  EXPECT_GT(imagem.width(), 100) << caminho;
+  EXPECT_GT(imagem.height(), 100) << caminho;
+  EXPECT_TRUE(TemMaisDeUmaCor(imagem)) << caminho;
+
+  ASSERT_TRUE(qt::RenderFormToPng(janela, caminho)) << caminho;
+  const QImage lida(QString::fromStdString(caminho));
+  ASSERT_FALSE(lida.isNull()) << caminho;
+  EXPECT_GE(lida.width(), janela.Width / 2) << caminho;
+  EXPECT_GE(lida.height(), janela.Height / 2) << caminho;
+}
+
+}  // namespace korv::teste
