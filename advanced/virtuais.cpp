@@ -46,9 +46,10 @@ TFormVirtual::TFormVirtual(forms::Application& app, Programa& p) : Form(app), P(
   SetCaption("FormVirtual");
   FormStyle = forms::fsStayOnTop;
   Color = forms::clCream;
-  // Below the main menu bar, which a window at the corner would cover.
-  Left = 200;
-  Top = 130;
+  // Below the main menu bar, which a window at the corner would cover, and
+  // beside the options window, which stays open under it.
+  Left = 560;
+  Top = 120;
   ClientWidth = 430;
   ClientHeight = 300;
 
