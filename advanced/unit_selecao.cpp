@@ -97,9 +97,8 @@ void TFormSelecao::BitBtn1Click(forms::Object*) {
   if (!P.DadosDeArquivo) engine::LeDadosGrade(P, VistaStgDados(grade));
   Close();
   OpcoesSelecao opcoes;
-  opcoes.Modelo = P.Dados->CBoxModelo->ItemIndex() == 1 ? engine::Modelo::BCC : engine::Modelo::CCR;
-  opcoes.Orientacao = P.Dados->CBoxOrient->ItemIndex() == 1 ? engine::Orientacao::Output
-                                                            : engine::Orientacao::Input;
+  opcoes.Modelo = P.Dados->ModeloEscolhido();
+  opcoes.Orientacao = P.Dados->OrientacaoEscolhida();
   opcoes.Normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;
   opcoes.LinhasGrade = grade.RowCount();
   ExecutaSelecao(P, P.Selecao, opcoes);

@@ -61,14 +61,6 @@ forms::BitBtn* Botao(forms::Control* pai, const char* nome, const char* caption,
   return b;
 }
 
-engine::Modelo ModeloDe(const forms::ComboBox& c) {
-  return c.ItemIndex() == 1 ? engine::Modelo::BCC : engine::Modelo::CCR;
-}
-
-engine::Orientacao OrientacaoDe(const forms::ComboBox& c) {
-  return c.ItemIndex() == 1 ? engine::Orientacao::Output : engine::Orientacao::Input;
-}
-
 }  // namespace
 
 void VerificaProblema(const Programa& p) {
@@ -236,6 +228,14 @@ void TDados::DeixaAvaliacaoCruzada() {
   P.Form_Inicial->Nenhum1->SetChecked(true);
 }
 
+engine::Modelo TDados::ModeloEscolhido() const {
+  return CBoxModelo->ItemIndex() == 1 ? engine::Modelo::BCC : engine::Modelo::CCR;
+}
+
+engine::Orientacao TDados::OrientacaoEscolhida() const {
+  return CBoxOrient->ItemIndex() == 1 ? engine::Orientacao::Output : engine::Orientacao::Input;
+}
+
 void TDados::CBoxModeloClick(forms::Object*) {
   if (CBoxModelo->ItemIndex() == 0) {
     P.Form_Inicial->CCRCRS1->SetChecked(true);
@@ -321,8 +321,8 @@ void TDados::RodaDEA() {
   // Virtual-weight rows close the data window as the first LP is built.
   if (engine::UsaLinhasVirtuais(P)) Close();
   const bool normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;
-  engine::ExecutaFronteiraPadrao(P, ModeloDe(*CBoxModelo), OrientacaoDe(*CBoxOrient), normalizar);
-  engine::ExecutaFronteiraInvertida(P, ModeloDe(*CBoxModelo), OrientacaoDe(*CBoxOrient),
+  engine::ExecutaFronteiraPadrao(P, ModeloEscolhido(), OrientacaoEscolhida(), normalizar);
+  engine::ExecutaFronteiraInvertida(P, ModeloEscolhido(), OrientacaoEscolhida(),
                                     normalizar, StgDados->RowCount());
   P.FormResult->Show();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/programa.h"
+#include "engine/blocos_lp.h"
 #include "engine/vista_grade.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/combo_box.h"
@@ -61,6 +62,11 @@ class TDados : public forms::Form {
   // with no restriction in force, and its menu mark follows. Any other
   // advanced choice stays, with its counts.
   void DeixaAvaliacaoCruzada();
+
+  // The model and the orientation chosen in the combo boxes now: what every
+  // run and every results window works with.
+  engine::Modelo ModeloEscolhido() const;
+  engine::Orientacao OrientacaoEscolhida() const;
 
  private:
   void CriaGrade();

@@ -18,13 +18,11 @@ std::string CelulaNumero(double v, int brancos, int digitos, int decimais) {
          rtl::FormatFloatPD(v, digitos, decimais);
 }
 
-bool ModeloBCC(const Programa& P) { return P.Dados->CBoxModelo->ItemIndex() == 1; }
+bool ModeloBCC(const Programa& P) { return P.Dados->ModeloEscolhido() == engine::Modelo::BCC; }
 
-bool OrientacaoOutput(const Programa& P) { return P.Dados->CBoxOrient->ItemIndex() == 1; }
+bool OrientacaoOutput(const Programa& P) { return OrientacaoAtual(P) == engine::Orientacao::Output; }
 
-engine::Orientacao OrientacaoAtual(const Programa& P) {
-  return OrientacaoOutput(P) ? engine::Orientacao::Output : engine::Orientacao::Input;
-}
+engine::Orientacao OrientacaoAtual(const Programa& P) { return P.Dados->OrientacaoEscolhida(); }
 
 int ColunasLivres(const Programa& P) { return ModeloBCC(P) ? 2 : 0; }
 
