@@ -1,5 +1,6 @@
 #include "platform/qt/form_peer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -153,8 +154,24 @@ void FormPeer::SyncVisibility() {
   if (wanted) {
     ShowWindow();
   } else {
-    widget_->hide();
+    HideWindow();
   }
+}
+
+void FormPeer::HideWindow() {
+  const bool hadKeyboard = QApplication::activeWindow() == widget_;
+  widget_->hide();
+  if (!hadKeyboard) return;
+  // Without a window manager nobody hands the keyboard on, and keys would
+  // reach no window until a click: the window that had it before this one was
+  // shown takes it back, else the main form.
+  QWidget* next = activeBeforeShow_;
+  if (!next || !next->isVisible()) {
+    const forms::Application* app = Form()->App();
+    const forms::Form* main = app ? app->MainForm() : nullptr;
+    next = main && main != Form() ? back_.WidgetOf(*main) : nullptr;
+  }
+  if (next && next->isVisible()) next->activateWindow();
 }
 
 void FormPeer::SyncWindowState() {
@@ -188,6 +205,8 @@ void FormPeer::ShowWindow() {
   LayOutAlignedChildren();
   // A window the program shows comes to the front and takes the keyboard.
   if (form.WindowState != forms::wsMinimized) {
+    QWidget* active = QApplication::activeWindow();
+    if (active != widget_) activeBeforeShow_ = active;
     widget_->raise();
     widget_->activateWindow();
   }

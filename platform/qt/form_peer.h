@@ -52,11 +52,14 @@ class FormPeer : public ControlPeer {
   void SyncVisibility();
   void SyncWindowState();
   void ShowWindow();
+  void HideWindow();
   void PlaceOnScreen();
   void LayOutMenuAndClient();
   QWidget* MenuBar() const;
 
   QPointer<QWidget> client_;
+  // The window that had the keyboard when this one was shown.
+  QPointer<QWidget> activeBeforeShow_;
   std::optional<Design> design_;
   std::optional<forms::WindowState> state_;
   bool paintPosted_ = false;

@@ -105,6 +105,29 @@ TEST_F(BoxTest, TheWindowThatHadTheKeyboardHasItAgainAfterTheBox) {
   EXPECT_EQ(QApplication::activeWindow(), window);
 }
 
+// The same for windows of the program: one that hides while it has the
+// keyboard hands it to the window that had it when it was shown, and when that
+// one is gone too, to the main form.
+TEST_F(BoxTest, AWindowThatHidesHandsTheKeyboardBack) {
+  auto* principal = app->CreateForm<forms::Form>();
+  auto* dialogo = app->CreateForm<forms::Form>();
+  auto* dados = app->CreateForm<forms::Form>();
+  principal->Show();
+  WaitUntilActive(back.WidgetOf(*principal));
+  dialogo->Show();
+  WaitUntilActive(back.WidgetOf(*dialogo));
+  dados->Show();
+  WaitUntilActive(back.WidgetOf(*dados));
+
+  dados->Hide();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(back.WidgetOf(*dialogo)));
+  dados->Show();
+  WaitUntilActive(back.WidgetOf(*dados));
+  dialogo->Hide();
+  dados->Hide();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(back.WidgetOf(*principal)));
+}
+
 // A file dialog answered with a name typed in one of its filters.
 struct DialogAnswer {
   QString fileName;       // full path to choose; empty cancels
