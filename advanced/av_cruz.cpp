@@ -5,7 +5,6 @@
 #include "advanced/avaliacao_cruzada.h"
 #include "advanced/selecao_variaveis.h"
 #include "app/unit_dados.h"
-#include "engine/dea_run.h"
 #include "platform/forms/combo_box.h"
 #include "platform/rtl/number_format.h"
 
@@ -78,7 +77,7 @@ void TFormAvCruz::FormShow(forms::Object*) {
   EscreveTitulos();
   for (int o = 1; o <= P.NumDMU; ++o) P.EfAvCruz[o] = 0.0;
   P.Dados->Close();
-  if (!P.DadosDeArquivo) engine::LeDadosGrade(P, VistaStgDados(*P.Dados->StgDados));
+  LeValoresDigitados(P);
   ExecutaAvaliacaoCruzada(P, P.EfAvCruz, P.PesosAvCruz, P.MatAvCruz);
   EscreveMatriz();
 }

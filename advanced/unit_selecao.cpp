@@ -5,7 +5,6 @@
 #include "advanced/avanzados.h"
 #include "advanced/selecao_variaveis.h"
 #include "app/unit_dados.h"
-#include "engine/dea_run.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/radio_group.h"
 #include "platform/forms/string_grid.h"
@@ -93,14 +92,13 @@ void TFormSelecao::BitBtn1Click(forms::Object*) {
   RestauraProblemaCompleto(P);
   VerificaProblema(P);
   VerificaProblemaSelecao(P);
-  const forms::StringGrid& grade = *P.Dados->StgDados;
-  if (!P.DadosDeArquivo) engine::LeDadosGrade(P, VistaStgDados(grade));
+  LeValoresDigitados(P);
   Close();
   OpcoesSelecao opcoes;
   opcoes.Modelo = P.Dados->ModeloEscolhido();
   opcoes.Orientacao = P.Dados->OrientacaoEscolhida();
   opcoes.Normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;
-  opcoes.LinhasGrade = grade.RowCount();
+  opcoes.LinhasGrade = P.Dados->StgDados->RowCount();
   ExecutaSelecao(P, P.Selecao, opcoes);
   MarcaVariaveisSelecionadas(P);
   P.FormResult->Show();

@@ -77,6 +77,10 @@ void VerificaProblema(const Programa& p) {
   if (p.NumOutputs <= 0) throw ELimiteDEA("Indique número de outputs");
 }
 
+void LeValoresDigitados(Programa& p) {
+  if (!p.DadosDeArquivo) engine::LeDadosGrade(p, VistaStgDados(*p.Dados->StgDados));
+}
+
 TDados::TDados(forms::Application& app, Programa& p) : Form(app), P(p) {
   Name = "Dados";
   SetCaption("Entrada de Dados");
@@ -315,9 +319,8 @@ void TDados::AvaliacaoCruzada() {
 
 void TDados::RodaDEA() {
   engine::VerificaLimites(P);
-  const VistaStgDados grade(*StgDados);
   engine::LimpaResultados(P);
-  if (!P.DadosDeArquivo) engine::LeDadosGrade(P, grade);
+  LeValoresDigitados(P);
   // Virtual-weight rows close the data window as the first LP is built.
   if (engine::UsaLinhasVirtuais(P)) Close();
   const bool normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;

@@ -96,4 +96,8 @@ class VistaStgDados : public engine::VistaGrade {
 // program-wide variables until the next accepted problem.
 void VerificaProblema(const Programa& p);
 
+// The values typed into the data grid become MatDados, unless the problem was
+// read from a file: a run then uses MatDados as loaded.
+void LeValoresDigitados(Programa& p);
+
 }  // namespace korv
