@@ -7,10 +7,10 @@
 #include "advanced/virtuais.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"
+#include "app/unit_dea.h"
 #include "engine/limites.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/main_menu.h"
-#include "platform/rtl/convert.h"
 
 namespace korv {
 
@@ -18,11 +18,6 @@ namespace {
 constexpr int ItemRegiaoSeguranca = 0;
 constexpr int ItemVirtuais = 1;
 }  // namespace
-
-int ContagemRestricoes(const std::string& texto) {
-  int contagem = 0;
-  return rtl::TryStrToInt(rtl::Trim(texto), contagem) ? contagem : 0;
-}
 
 VariaveisDoProblema ContagensDoProblema(const Programa& p) {
   VariaveisDoProblema v;
@@ -102,7 +97,7 @@ void TFormAvanz::BitBtnCalcClick(forms::Object*) {
   if (RGTipoRest->ItemIndex() == ItemVirtuais) {
     AbreVirtuais();
   } else {
-    AbreRegiaoSeguranca(ContagemRestricoes(MskNRest->Text()));
+    AbreRegiaoSeguranca(ContagemDoCampo(*MskNRest));
   }
 }
 

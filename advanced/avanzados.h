@@ -19,11 +19,6 @@ namespace korv {
 inline constexpr const char* MsgIndiqueRestricoes = "Indique número de restrições";
 inline constexpr const char* MsgMaximoRestricoes = "Número máximo de 20 restrições";
 
-// A count typed in a masked field: the text without leading and trailing
-// blanks and control characters, as a decimal integer; empty or not a number
-// counts as 0.
-int ContagemRestricoes(const std::string& texto);
-
 // The inputs and outputs of the problem the data grid shows. While the model of
 // a variable selection stands in NumInputs and NumOutputs these are still the
 // full problem's: restrictions and limits are entered for the next run, which

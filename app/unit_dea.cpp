@@ -13,15 +13,12 @@ namespace {
 
 constexpr const char* DicaOK = "Clique para ingressar os dados";
 
-// A count typed in a masked field: the text trimmed, as a decimal integer; an
-// empty text or one that is not an integer (digits with a blank between them)
-// counts as 0.
+}  // namespace
+
 int ContagemDoCampo(const forms::MaskEdit& campo) {
   int contagem = 0;
   return rtl::TryStrToInt(rtl::Trim(campo.Text()), contagem) ? contagem : 0;
 }
-
-}  // namespace
 
 TApres::TApres(forms::Application& app, Programa& p) : Form(app), P(p) {
   Name = "Apres";

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/glifos.h"
+#include "app/unit_dea.h"
 #include "multicriteria/unit_fmulticriterio.h"
 #include "platform/forms/application.h"
 #include "platform/forms/string_grid.h"
@@ -10,13 +11,6 @@
 
 namespace korv {
 namespace {
-
-// A count as typed: the field's text trimmed, as a decimal integer; a text
-// that is not an integer (digits with a blank between them) counts as 0.
-int Contagem(const forms::MaskEdit& campo) {
-  int contagem = 0;
-  return rtl::TryStrToInt(rtl::Trim(campo.Text()), contagem) ? contagem : 0;
-}
 
 bool Vazio(const forms::MaskEdit& campo) { return rtl::Trim(campo.Text()).empty(); }
 
@@ -74,8 +68,8 @@ forms::Label* TForm_Multi::CriaRotulo(const char* nome, const char* texto, int t
 const char* TForm_Multi::Recusa() const {
   if (Vazio(*ME_Alternativas)) return MsgIndiqueAlternativas;
   if (Vazio(*ME_criterio)) return MsgIndiqueCriterios;
-  if (Contagem(*ME_Alternativas) > MaxAlternativas) return MsgMaxAlternativas;
-  if (Contagem(*ME_criterio) > MaxCriterios) return MsgMaxCriterios;
+  if (ContagemDoCampo(*ME_Alternativas) > MaxAlternativas) return MsgMaxAlternativas;
+  if (ContagemDoCampo(*ME_criterio) > MaxCriterios) return MsgMaxCriterios;
   return nullptr;
 }
 
@@ -85,7 +79,7 @@ void TForm_Multi::Btn_OKClick(forms::Object*) {
   if (const char* mensagem = Recusa()) {
     P.Application.MessageDlg(mensagem, forms::mtError, forms::mbOK);
   } else {
-    PreparaMatriz(Contagem(*ME_Alternativas), Contagem(*ME_criterio));
+    PreparaMatriz(ContagemDoCampo(*ME_Alternativas), ContagemDoCampo(*ME_criterio));
   }
   P.Frm_Matriz_Multicriterio->Show();
   Close();
