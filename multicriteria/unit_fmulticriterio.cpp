@@ -12,6 +12,8 @@
 
 namespace korv {
 
+std::string NomeAlternativa(int i) { return "Alternativa_" + rtl::IntToStr(i); }
+
 void VerificaDimensoes(int nAlt, int nCrit) {
   if (nAlt < 0 || nAlt > MaxAlternativas) throw rtl::Exception(MsgMaxAlternativas);
   if (nCrit < 0 || nCrit > MaxCriterios) throw rtl::Exception(MsgMaxCriterios);
@@ -145,7 +147,7 @@ void TFrm_Matriz_Multicriterio::MostraBorda() {
   std::array<int, MaxAlternativas + 1> total{};
   resultado.SetRowCount(R);
   resultado.SetColText(1, "TOTAL");
-  for (int i = 1; i <= nAlt; ++i) resultado.SetRowText(i, "Alternativa_" + rtl::IntToStr(i));
+  for (int i = 1; i <= nAlt; ++i) resultado.SetRowText(i, NomeAlternativa(i));
   for (int i = 1; i <= nAlt; ++i) {
     for (int j = 1; j <= nCrit; ++j) {
       total[i] = rtl::CheckedAdd(total[i], rtl::StrToInt(grade.Cells(j, i)));

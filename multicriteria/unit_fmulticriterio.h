@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "app/programa.h"
 #include "platform/forms/bit_btn.h"
@@ -22,6 +23,9 @@ inline constexpr int MaxCriterios = 20;
 
 // Evaluations or scores, [alternative][criterion], both counted from 1.
 using TMatBorda = std::array<std::array<std::int32_t, MaxCriterios + 1>, MaxAlternativas + 1>;
+
+// The heading of alternative i's row, in the matrix and in the results grid.
+std::string NomeAlternativa(int i);
 
 // Throws rtl::Exception with the limit's message when a matrix of nAlt
 // alternatives and nCrit criteria does not fit a TMatBorda.

@@ -92,7 +92,7 @@ void TForm_Multi::PreparaMatriz(int alternativas, int criterios) {
   forms::StringGrid& grade = *P.Frm_Matriz_Multicriterio->SG_Multicriterio;
   grade.SetRowCount(alternativas + 1);
   grade.SetColCount(criterios + 1);
-  for (int i = 1; i <= alternativas; ++i) grade.SetRowText(i, "Alternativa_" + rtl::IntToStr(i));
+  for (int i = 1; i <= alternativas; ++i) grade.SetRowText(i, NomeAlternativa(i));
   for (int j = 1; j <= criterios; ++j) grade.SetColText(j, "Critério_" + rtl::IntToStr(j));
 }
 
