@@ -33,8 +33,6 @@ std::vector<std::vector<std::string>> ValoresAleatorios(unsigned semente, int N,
   return valores;
 }
 
-void ProgramaAvancado::EscolheAvancado(int item) { ASSERT_TRUE(P().Dados->CBoxAvanc->UserSelect(item)); }
-
 void ProgramaAvancado::AvaliaCruzado() {
   EscolheAvancado(2);
   Calcula();

@@ -24,8 +24,6 @@ class ProgramaAvancado : public ProgramaEmTeste {
 
   std::string Caminho(const std::string& nome) const { return pasta_.Caminho(nome); }
 
-  // The data window's advanced choice, as a person picks it.
-  void EscolheAvancado(int item);
   // The cross evaluation of the problem in the data window: "Avaliação
   // Cruzada", then "&Calcular".
   void AvaliaCruzado();

@@ -35,7 +35,8 @@ void JanelasAvancadas::NovoProblema(int dmus, int inputs, int outputs, const Val
 }
 
 void JanelasAvancadas::EscolheRestricaoAosPesos() {
-  ASSERT_TRUE(P().Dados->CBoxAvanc->UserSelect(1));
+  EscolheAvancado(1);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(P().FormAvanz->Visible());
 }
 

@@ -104,6 +104,8 @@ void ProgramaEmTeste::EscolheModelo(int modelo, int orientacao) {
   ASSERT_TRUE(P().Dados->CBoxOrient->UserSelect(orientacao));
 }
 
+void ProgramaEmTeste::EscolheAvancado(int item) { ASSERT_TRUE(P().Dados->CBoxAvanc->UserSelect(item)); }
+
 void ProgramaEmTeste::Calcula() { ASSERT_TRUE(P().Dados->BitBtnOK2->UserClick()); }
 
 }  // namespace korv::teste

@@ -89,6 +89,9 @@ class ProgramaEmTeste : public ::testing::Test {
   void Abre(const std::string& caminho);
   // The data window's model (0 CCR, 1 BCC) and orientation (0 input, 1 output).
   void EscolheModelo(int modelo, int orientacao);
+  // The data window's advanced choice (0 none, 1 weight restriction, 2 cross
+  // evaluation, 3 variable selection), as a person picks it.
+  void EscolheAvancado(int item);
   // "&Calcular" of the data window.
   void Calcula();
 
