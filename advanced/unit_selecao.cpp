@@ -100,6 +100,8 @@ void TFormSelecao::BitBtn1Click(forms::Object*) {
   opcoes.Normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;
   opcoes.LinhasGrade = P.Dados->StgDados->RowCount();
   ExecutaSelecao(P, P.Selecao, opcoes);
+  // The final model's standard frontier has no restriction rows, so no scaling.
+  P.EscalaPadrao = {};
   MarcaVariaveisSelecionadas(P);
   P.FormResult->Show();
 }

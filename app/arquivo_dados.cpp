@@ -113,6 +113,7 @@ void AplicaProblemaDados(Programa& p, const ProblemaDados& prob) {
   // A new problem leaves no variable selection in force.
   RestauraProblemaCompleto(p);
   p.ColunaDaVariavel.fill(0);
+  p.EscalaPadrao = {};  // no run of the new problem has scaled anything
 
   const int numVariaveis = prob.NumInputs + prob.NumOutputs;
   p.NumDMU = prob.NumDMU;

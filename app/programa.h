@@ -77,6 +77,11 @@ struct Programa : model::VariaveisDEA {
   std::string NomeArqDados;
   // Unit UnitDados: the data-file writer's chosen name.
   std::string NomeArqSalvo;
+  // Unit UnitDados: the factors by which the standard-frontier run that filled
+  // MatResult divided the variable columns (position c for variable c); all 0
+  // when it did not scale them. The results turn its slacks back into the
+  // data's units with them; the weights stay those of the scaled columns.
+  model::TLinhaDEA EscalaPadrao{};
   // Unit Result: model and orientation texts of the last showing of the
   // results window; the results file's name.
   std::string TxtModelo;

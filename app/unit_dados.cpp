@@ -325,6 +325,7 @@ void TDados::RodaDEA() {
   if (engine::UsaLinhasVirtuais(P)) Close();
   const bool normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;
   engine::ExecutaFronteiraPadrao(P, ModeloEscolhido(), OrientacaoEscolhida(), normalizar);
+  P.EscalaPadrao = engine::EscalaDaFronteiraPadrao(P, normalizar);
   engine::ExecutaFronteiraInvertida(P, ModeloEscolhido(), OrientacaoEscolhida(),
                                     normalizar, StgDados->RowCount());
   P.FormResult->Show();

@@ -140,6 +140,7 @@ void TApres::BbtnOK1Click(forms::Object*) {
 
   if (!ContagensAceitas()) return;
   P.DadosDeArquivo = false;
+  P.EscalaPadrao = {};  // no run of the new problem has scaled anything
   PreparaGrade();
   P.Dados->Show();
   Close();

@@ -66,15 +66,11 @@ void CopiaLinha(const TableauLP& t, int de, int para, int n) {
   for (int c = 0; c <= n; ++c) t(para, c) = t(de, c);
 }
 
-// Divides every variable column of rows 0..N+1 by the larger of the floor and
-// the column's largest magnitude over the DMU rows. A column of zeros (no DMU
-// row above a floor of 0.0) is left alone rather than divided by 0.
+// Divides every variable column of rows 0..N+1 by its factor (FatoresEscala).
 void EscalaColunas(const TableauLP& t, const DadosDEA& d, double piso) {
+  const model::TLinhaDEA fatores = FatoresEscala(d, piso);
   for (int c = 1; c <= d.I + d.O; ++c) {
-    double s = piso;
-    for (int i = 1; i <= d.N; ++i) {
-      if (std::fabs(t(i, c)) > s) s = std::fabs(t(i, c));
-    }
+    const double s = fatores[c];
     if (s == 0.0) continue;
     for (int r = 0; r <= d.N + 1; ++r) t(r, c) = t(r, c) / s;
   }
@@ -110,6 +106,21 @@ void EscreveLinhaParticipacao(const TableauLP& t, int linha, int n, int k, int j
 
 TableauLP TableauDe(model::TTableau& tableau) {
   return TableauLP{tableau[0].data(), static_cast<int>(tableau[0].size())};
+}
+
+// The DMU rows hold plus or minus the data, so the data's magnitudes are the
+// rows' magnitudes. A column of zeros on a floor of 0.0 gets 0: it is left
+// alone rather than divided by 0.
+model::TLinhaDEA FatoresEscala(const DadosDEA& d, double piso) {
+  model::TLinhaDEA fatores{};
+  for (int c = 1; c <= d.I + d.O; ++c) {
+    double s = piso;
+    for (int i = 1; i <= d.N; ++i) {
+      if (std::fabs(d(i, c)) > s) s = std::fabs(d(i, c));
+    }
+    fatores[c] = s;
+  }
+  return fatores;
 }
 
 int NumVarLP(Modelo modelo, int I, int O) { return modelo == Modelo::BCC ? I + O + 2 : I + O; }

@@ -75,6 +75,13 @@ void AplicaRestricoes(const TableauLP& t, const DadosDEA& d, int n, const model:
 inline constexpr double PisoEscalaPadrao = 1e-5;
 inline constexpr double PisoEscalaInvertida = 0.0;
 
+// The factors AplicaRestricoes divides the variable columns by: position c
+// (1..I+O) the larger of the floor and the largest magnitude of variable c over
+// the DMUs; 0 for a column it leaves alone (all zeros on a floor of 0.0) and
+// at every other position. The LP's slack of variable c times its factor is
+// that slack in the data's units.
+model::TLinhaDEA FatoresEscala(const DadosDEA& d, double piso);
+
 // Adds the virtual-weight rows of DMU k's standard-frontier LP behind the R
 // restriction rows (R = 0 when there are none): the normalisation row, at
 // N+R+1, moves to N+R+V+1 and the rows go to N+R+1..N+R+V, variable by variable,

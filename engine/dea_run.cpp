@@ -81,6 +81,11 @@ void ExecutaFronteiraPadrao(model::VariaveisDEA& dea, Modelo modelo, Orientacao 
   for (int k = 1; k <= dea.NumDMU; ++k) ResolvePadraoDMU(dea, k, modelo, orientacao, normalizar);
 }
 
+model::TLinhaDEA EscalaDaFronteiraPadrao(const model::VariaveisDEA& dea, bool normalizar) {
+  if (Restricoes(dea) == 0 || !normalizar) return {};
+  return FatoresEscala(DadosDe(dea), PisoEscalaPadrao);
+}
+
 void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
                                bool normalizar, int linhasGrade) {
   VerificaLimites(dea);

@@ -59,6 +59,12 @@ int ResolveInvertidoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientac
 void ExecutaFronteiraPadrao(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
                             bool normalizar);
 
+// The factors by which ExecutaFronteiraPadrao(normalizar) divides the variable
+// columns (FatoresEscala on the standard floor) when it scales them, that is
+// with restriction rows (NumRestricoes > 0) and normalizar; all 0 otherwise.
+// Read after the run, whose checks keep the counts within the limits.
+model::TLinhaDEA EscalaDaFronteiraPadrao(const model::VariaveisDEA& dea, bool normalizar);
+
 // ObjInvertida[1..linhasGrade-1] := 0 (linhasGrade is the data grid's row
 // count, N+1 as the grid is laid out; positions past 150 are never touched);
 // then for k = 1..N the inverted-frontier LP with the restriction rows (R > 0,

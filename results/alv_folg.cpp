@@ -22,7 +22,6 @@ void TFormAlvos::FormShow(forms::Object*) {
   const int N = P.NumDMU;
   const int I = P.NumInputs;
   const int V = P.NumInputs + P.NumOutputs;
-  const int n = V + result::ColunasLivres(P);
   const bool output = result::OrientacaoOutput(P);
 
   StGAlv_Folg->SetRowCount(N + 1);
@@ -38,20 +37,19 @@ void TFormAlvos::FormShow(forms::Object*) {
     return result::CelulaNumero(v, 2, result::DigitosCelula, P.NumDecimais);
   };
   for (int j = 1; j <= N; ++j) {
-    const auto& R = P.MatResult[j];
-    const double z = R[0];  // the efficiency; in output orientation minus the expansion factor
+    const double z = P.MatResult[j][0];  // in output orientation minus the expansion factor
     for (int k = 1; k <= V; ++k) {
       StGAlv_Folg->SetCells(3 * k - 2, j, celula(P.MatDados[j][k]));
-      StGAlv_Folg->SetCells(3 * k - 1, j, celula(R[n + N + k]));
+      StGAlv_Folg->SetCells(3 * k - 1, j, celula(result::FolgaNosDados(P, j, k)));
     }
     for (int k = 1; k <= I; ++k) {
       const double x = P.MatDados[j][k];
-      const double s = R[n + N + k];
+      const double s = result::FolgaNosDados(P, j, k);
       StGAlv_Folg->SetCells(3 * k, j, celula(output ? x - s : z * x - s));
     }
     for (int k = I + 1; k <= V; ++k) {
       const double x = P.MatDados[j][k];
-      const double s = R[n + N + k];
+      const double s = result::FolgaNosDados(P, j, k);
       StGAlv_Folg->SetCells(3 * k, j, celula(output ? -z * x + s : x + s));
     }
   }

@@ -136,7 +136,7 @@ struct RadialAlvo {
 RadialAlvo Alvo(const Relatorio& r, int i, int k) {
   const double z = r.Resultado(i, 0);
   const double x = r.P.MatDados[i][k];
-  const double folga = r.Resultado(i, r.n + r.N + k);
+  const double folga = result::FolgaNosDados(r.P, i, k);
   const bool entrada = k <= r.I;
   if (entrada) {
     const double radial = r.input ? z * x : x;
@@ -156,7 +156,7 @@ void Alvos(const Relatorio& r) {
     r.arq.WriteLn("Variável\tAtual\tRadial\tFolga\tAlvo");
     for (int k = 1; k <= r.V; ++k) {
       const RadialAlvo ra = Alvo(r, i, k);
-      const double campos[] = {r.P.MatDados[i][k], ra.radial, r.Resultado(i, r.n + r.N + k),
+      const double campos[] = {r.P.MatDados[i][k], ra.radial, result::FolgaNosDados(r.P, i, k),
                                ra.alvo};
       std::string linha = r.Variavel(k);
       for (const double v : campos) linha += kTab + r.Numero(v, 20, r.D);

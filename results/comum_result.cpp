@@ -26,6 +26,13 @@ engine::Orientacao OrientacaoAtual(const Programa& P) { return P.Dados->Orientac
 
 int ColunasLivres(const Programa& P) { return ModeloBCC(P) ? 2 : 0; }
 
+double FolgaNosDados(const Programa& P, int j, int k) {
+  const int n = P.NumInputs + P.NumOutputs + ColunasLivres(P);
+  const double folga = P.MatResult[j][n + P.NumDMU + k];
+  const double fator = P.EscalaPadrao[k];
+  return fator != 0.0 ? folga * fator : folga;
+}
+
 std::string NomeDMU(const Programa& P, int i) { return P.Dados->StgDados->Cells(0, i); }
 
 std::string NomeVariavel(const Programa& P, int k) {

@@ -40,6 +40,11 @@ engine::Orientacao OrientacaoAtual(const Programa& P);
 // U: the two BCC columns of the free variable, 0 for CCR.
 int ColunasLivres(const Programa& P);
 
+// The slack of variable k (1..I+O) in DMU j's standard-frontier LP, read from
+// MatResult by the model chosen now, in the data's units: times the factor by
+// which the run divided that column (EscalaPadrao), as stored when it did not.
+double FolgaNosDados(const Programa& P, int j, int k);
+
 // Names exactly as the data grid holds them: DMU i in column 0 of row i,
 // variable k (inputs first) in row 0 of its grid column, which differs from k
 // after a variable selection.

@@ -252,6 +252,24 @@ TEST_F(DEARun, LimitesVirtuaisSoNaFronteiraPadrao) {
 // Facts of DEA on random positive data: CCR gives the same efficiencies in
 // both orientations, BCC is at least CCR, and every model has an efficient DMU
 // on each frontier.
+// The factors the standard frontier divides the columns by: only with
+// restriction rows and normalisation, the data's largest values, never below
+// the floor.
+TEST_F(DEARun, EscalaDaFronteiraPadrao) {
+  dea.NumDMU = 2;
+  dea.NumInputs = 1;
+  dea.NumOutputs = 1;
+  dea.MatDados[1] = {0, 3, 2e-6};
+  dea.MatDados[2] = {0, 7, 4e-6};
+  EXPECT_EQ(EscalaDaFronteiraPadrao(dea, true), model::TLinhaDEA{}) << "no restriction rows";
+  dea.NumRestricoes = 1;
+  EXPECT_EQ(EscalaDaFronteiraPadrao(dea, false), model::TLinhaDEA{}) << "RGrNorm on Não";
+  model::TLinhaDEA esperado{};
+  esperado[1] = 7;
+  esperado[2] = PisoEscalaPadrao;
+  EXPECT_EQ(EscalaDaFronteiraPadrao(dea, true), esperado);
+}
+
 TEST(FatosDEA, EmProblemasAleatorios) {
   std::mt19937 g(99);
   GradeTeste vazia(std::vector<std::vector<std::string>>{{"DMU"}});

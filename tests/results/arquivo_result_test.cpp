@@ -48,26 +48,6 @@ class ArquivoResultados : public ResultadosTeste {
  protected:
   TFormResult& R() { return *P().FormResult; }
 
-  // Weight restrictions through the advanced-options and coefficient windows.
-  void DigitaRestricoes(const std::vector<std::vector<std::string>>& linhas, bool normalizar) {
-    ASSERT_TRUE(P().Dados->CBoxAvanc->UserSelect(1));
-    TFormAvanz& avancado = *P().FormAvanz;
-    ASSERT_TRUE(avancado.Visible());
-    ASSERT_TRUE(avancado.MskNRest->UserTypeText(std::to_string(linhas.size())));
-    ASSERT_TRUE(avancado.RGrNorm->UserSelect(normalizar ? 1 : 0));
-    ASSERT_TRUE(avancado.BitBtnCalc->UserClick());
-    TFormRPesos& coeficientes = *P().FormRPesos;
-    ASSERT_TRUE(coeficientes.Visible());
-    for (std::size_t r = 0; r < linhas.size(); ++r) {
-      for (std::size_t c = 0; c < linhas[r].size(); ++c) {
-        ASSERT_TRUE(coeficientes.StGRPesos->UserEditCell(static_cast<int>(c) + 1,
-                                                         static_cast<int>(r) + 1, linhas[r][c]));
-      }
-    }
-    ASSERT_TRUE(coeficientes.BitBtnCalc->UserClick());
-    ASSERT_EQ(P().NumRestricoes, static_cast<int>(linhas.size()));
-  }
-
   // The run of the first fixture: the data file opened, CCR in input
   // orientation, two restriction rows on scaled columns.
   void RodaCCRInputRestricoes() {
@@ -77,6 +57,17 @@ class ArquivoResultados : public ResultadosTeste {
     ASSERT_TRUE(P().DadosDeArquivo);
     EscolheModelo(0, 0);
     DigitaRestricoes({{"1", "-0,5", "0"}, {"-2", "1", "0"}}, /*normalizar=*/true);
+    Calcula();
+    ASSERT_TRUE(R().Visible());
+  }
+
+  // The run of the slacks fixture: typed, CCR in input orientation, two
+  // restriction rows on scaled columns.
+  void RodaCCRInputFolgas() {
+    Separadores(kVirgulaDecimal);
+    DigitaProblema(2, 1, {{"4", "2", "2"}, {"2", "4", "2"}, {"5", "5", "2"}, {"3", "9", "2"}});
+    EscolheModelo(0, 0);
+    DigitaRestricoes({{"1", "-2", "0"}, {"-0,25", "0", "1"}}, /*normalizar=*/true);
     Calcula();
     ASSERT_TRUE(R().Visible());
   }
@@ -100,6 +91,13 @@ class ArquivoResultados : public ResultadosTeste {
 TEST_F(ArquivoResultados, CCRInputComRestricoesENormalizacao) {
   RodaCCRInputRestricoes();
   EXPECT_EQ(SalvaELe("res1.txt"), LeBytes(Fixture(kCCRInputRestricoes.fixture)));
+  EXPECT_TRUE(Mensagens().empty());
+}
+
+// The slacks and targets in the data's units, not in the LP's scaled ones.
+TEST_F(ArquivoResultados, CCRInputComFolgasNasColunasEscaladas) {
+  RodaCCRInputFolgas();
+  EXPECT_EQ(SalvaELe("res3.txt"), LeBytes(Fixture(kCCRInputFolgas.fixture)));
   EXPECT_TRUE(Mensagens().empty());
 }
 

@@ -35,7 +35,17 @@ inline const CasoFixture kCCRInputRestricoes{
     {{1, -0.5, 0}, {-2, 1, 0}},
     {",", "."}};
 
-// The data file of that run (Windows-1252).
+// CCR, input orientation, the same data typed with the default names, two
+// restriction rows on scaled columns that leave DMU_4 a slack in its second
+// input: 2/9 in the LP's scaled units, 2 in the data's, so its target is 4.
+// The weights of the other DMUs are not unique (gerador/README.md).
+inline const CasoFixture kCCRInputFolgas{
+    "ccr_input_folgas.txt", 4, 2, 1, false, false, true,
+    {{4, 2, 2}, {2, 4, 2}, {5, 5, 2}, {3, 9, 2}},
+    {{1, -2, 0}, {-0.25, 0, 1}},
+    {",", "."}};
+
+// The data file of the first run (Windows-1252).
 inline const char* kArquivoBancos = "bancos.txt";
 inline const char* kBancosUtf8 =
     "4\t2\t1\r\n"

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "advanced/unit_selecao.h"
 #include "app/unit_dados.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/convert.h"
+#include "platform/rtl/encoding.h"
 #include "results/alv_folg.h"
 #include "results/lambda.h"
 #include "results/pesos.h"
 #include "results/result.h"
+#include "tests/results/casos_fixture.h"
 #include "tests/results/resultados_teste.h"
 
 namespace korv::teste {
@@ -266,6 +269,87 @@ TEST_F(JanelasDeDetalhe, NomesDasColunasDaGrade) {
   EXPECT_EQ(P().FrmPesos->StGPesos->Cells(1, 0), "  Peso   Input_2 ");
   EXPECT_EQ(P().FrmPesos->StGPesos->Cells(2, 0), "  Peso   Input_1 ");
   EXPECT_EQ(P().FormAlvos->StGAlv_Folg->Cells(4, 0), "  Input_1 ");
+}
+
+// The problem of the slacks fixture: with its restriction rows on scaled
+// columns DMU_4 keeps a slack of 2 in its second input (2/9 in the LP).
+const Linhas kQuatroDMUs = {{"4", "2", "2"}, {"2", "4", "2"}, {"5", "5", "2"}, {"3", "9", "2"}};
+
+class AlvosEscalados : public JanelasDeDetalhe {
+ protected:
+  // CCR, input orientation, the restriction rows, "&Calcular".
+  void RodaComRestricoes(const Linhas& restricoes, bool normalizar) {
+    EscolheModelo(0, 0);
+    DigitaRestricoes(restricoes, normalizar);
+    Calcula();
+    ASSERT_TRUE(R().Visible());
+  }
+  Linhas Alvos() {
+    EXPECT_TRUE(R().BitBtnAlvos->UserClick());
+    return Celulas(*P().FormAlvos->StGAlv_Folg);
+  }
+  bool Escalada() const { return P().EscalaPadrao != model::TLinhaDEA{}; }
+};
+
+// A scaled run's slacks and targets are those of the run without scaling
+// whose restriction rows say the same of the raw data (each coefficient times
+// its column's factor, 5, 9 and 2 here); that second run, after the scaled
+// one, shows its slacks as stored.
+TEST_F(AlvosEscalados, IguaisAosDaRodadaSobreOsDadosCrus) {
+  struct Caso {
+    const char* nome;
+    Linhas escaladas;
+    Linhas dosDados;
+  };
+  const Caso casos[] = {
+      {"linhas que prendem", {{"1", "-2", "0"}, {"-0,25", "0", "1"}},
+       {{"5", "-18", "0"}, {"-1,25", "0", "2"}}},
+      {"linha de zeros", {{"0", "0", "0"}}, {{"0", "0", "0"}}},
+  };
+  Separadores(kVirgulaDecimal);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    DigitaProblema(2, 1, kQuatroDMUs);
+    RodaComRestricoes(c.escaladas, /*normalizar=*/true);
+    EXPECT_EQ(P().EscalaPadrao[2], 9.0);
+    const Linhas escalada = Alvos();
+    ASSERT_TRUE(R().BitBtnVoltar->UserClick());
+    RodaComRestricoes(c.dosDados, /*normalizar=*/false);
+    EXPECT_FALSE(Escalada());
+    EXPECT_EQ(Alvos(), escalada);
+    if (c.escaladas.size() == 2) {
+      EXPECT_EQ(escalada[4][5], "  2,000000");  // DMU_4's second input: slack
+      EXPECT_EQ(escalada[4][6], "  4,000000");  // and target
+    }
+  }
+}
+
+// The record of the scaling goes with a new problem, typed or opened, and
+// with a variable selection, whose final model is solved without scaling.
+TEST_F(AlvosEscalados, RegistroDaEscalaSeApaga) {
+  Separadores(kVirgulaDecimal);
+  const auto rodaEscalada = [this] {
+    RodaComRestricoes({{"0", "0", "0"}}, /*normalizar=*/true);
+    ASSERT_TRUE(Escalada());
+  };
+  DigitaProblema(2, 1, kQuatroDMUs);
+  rodaEscalada();
+  NovoProblema(4, 2, 1);
+  EXPECT_FALSE(Escalada()) << "typed";
+
+  DigitaValores(kQuatroDMUs);
+  rodaEscalada();
+  GravaBytes(Caminho(kArquivoBancos), rtl::Utf8ToCp1252(kBancosUtf8));
+  Abre(Caminho(kArquivoBancos));
+  EXPECT_FALSE(Escalada()) << "opened";
+
+  rodaEscalada();
+  ASSERT_TRUE(R().BitBtnVoltar->UserClick());
+  EscolheAvancado(3);
+  ASSERT_TRUE(P().FormSelecao->BitBtn1->UserClick());
+  ASSERT_TRUE(Mensagens().empty()) << Mensagens()[0];
+  ASSERT_TRUE(R().Visible());
+  EXPECT_FALSE(Escalada()) << "selection";
 }
 
 }  // namespace

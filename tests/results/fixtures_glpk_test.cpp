@@ -5,7 +5,10 @@
 // - the weights are a feasible point with that optimum (primal optimal);
 // - the benchmarks' lambdas and the slacks are dual feasible with the same
 //   objective, for some multipliers of the restriction rows (dual optimal),
-//   the DMUs that are no benchmark having lambda 0;
+//   the DMUs that are no benchmark having lambda 0. The weights are those of
+//   the scaled columns when the run scaled them, the slacks are in the data's
+//   units: the dual is that of the same LP on the raw data, whose restriction
+//   rows carry each coefficient times its column's scale factor;
 // - radial values and targets follow from the data, the optimum and the slack.
 // Optimal weights and lambdas need not be unique, so the check is optimality,
 // not equality with one solution.
@@ -42,7 +45,9 @@ struct LP {
   int Colunas() const { return static_cast<int>(c.size()); }
 };
 
-LP MontaLP(const CasoFixture& caso, int k, bool invertida) {
+// The factor each variable column is divided by in the run's LPs; 1 when the
+// run does not scale.
+std::vector<double> Escala(const CasoFixture& caso, bool invertida) {
   const int V = caso.I + caso.O;
   std::vector<double> escala(V, 1.0);
   if (caso.normalizar && !caso.restricoes.empty()) {
@@ -51,7 +56,21 @@ LP MontaLP(const CasoFixture& caso, int k, bool invertida) {
       for (const auto& linha : caso.dados) escala[j] = std::max(escala[j], linha[j]);
     }
   }
-  const auto x = [&](int i, int j) { return caso.dados[i][j] / escala[j]; };
+  return escala;
+}
+
+enum class Unidades { DaRodada, DosDados };
+
+// DMU k's LP as the run states it (scaled columns when it scales) or the same
+// LP on the raw data: weight j of the one is weight j of the other times the
+// column's factor, the optimum is the same.
+LP MontaLP(const CasoFixture& caso, int k, bool invertida, Unidades unidades = Unidades::DaRodada) {
+  const int V = caso.I + caso.O;
+  const std::vector<double> escala = Escala(caso, invertida);
+  const bool crus = unidades == Unidades::DosDados;
+  const auto x = [&](int i, int j) {
+    return crus ? caso.dados[i][j] : caso.dados[i][j] / escala[j];
+  };
   const bool out = caso.output;
   const int cols = V + (caso.bcc ? 1 : 0);
   LP lp;
@@ -84,7 +103,7 @@ LP MontaLP(const CasoFixture& caso, int k, bool invertida) {
   }
   for (const auto& r : caso.restricoes) {
     std::vector<double> linha(cols, 0.0);
-    for (int j = 0; j < V; ++j) linha[j] = -r[j];  // typed as "sum >= 0"
+    for (int j = 0; j < V; ++j) linha[j] = -r[j] * (crus ? escala[j] : 1.0);  // typed as "sum >= 0"
     lp.restr.push_back(linha);
   }
   return lp;
@@ -315,6 +334,8 @@ TEST_P(FixturesGlpk, NumerosConferem) {
 
     const LP lp = MontaLP(caso, k, false);
     ConfirmaPrimal(lp, r.pesos[k], z);
+    const LP crus = MontaLP(caso, k, false, Unidades::DosDados);
+    EXPECT_NEAR(Otimo(crus), z, kTol);
 
     std::vector<double> lambda(caso.N, 0.0);
     for (std::size_t b = 0; b < r.benchmarks.size(); ++b) {
@@ -325,7 +346,7 @@ TEST_P(FixturesGlpk, NumerosConferem) {
     std::vector<double> folgas;
     for (int j = 0; j < V; ++j) folgas.push_back(r.alvos[k][j][2]);
     if (caso.bcc) folgas.push_back(0.0);
-    ConfirmaDual(lp, lambda, folgas, z);
+    ConfirmaDual(crus, lambda, folgas, z);
 
     for (int j = 0; j < V; ++j) {
       SCOPED_TRACE(j + 1);
@@ -347,7 +368,7 @@ TEST_P(FixturesGlpk, NumerosConferem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Relatorios, FixturesGlpk,
-                         ::testing::Values(&kCCRInputRestricoes, &kBCCOutput));
+                         ::testing::Values(&kCCRInputRestricoes, &kCCRInputFolgas, &kBCCOutput));
 
 }  // namespace
 }  // namespace korv::teste

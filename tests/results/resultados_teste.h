@@ -28,6 +28,10 @@ class ResultadosTeste : public ProgramaEmTeste {
   std::string Caminho(const std::string& nome) const { return pasta_.Caminho(nome); }
   // "&Salvar" of the results window with `caminho` as the save dialog's answer.
   void Salva(const std::string& caminho);
+  // Weight restrictions through the advanced-options and coefficient windows:
+  // one row of coefficients (as typed) per restriction, RGrNorm on "Sim" when
+  // `normalizar`.
+  void DigitaRestricoes(const std::vector<std::vector<std::string>>& linhas, bool normalizar);
 
  private:
   PastaTemporaria pasta_{"korv-results"};

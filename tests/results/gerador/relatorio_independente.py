@@ -53,6 +53,12 @@ def main():
         if line.startswith('R '): R.append([float(x) for x in line.split()[1:]])
         elif line.startswith('INV '): INV.append(float(line.split()[1]))
     n = V + (2 if bcc else 0)
+    # With restrictions and scaling the LP divides every variable column by
+    # the larger of 1e-5 and the variable's largest value: its slacks are in
+    # those units, the report's in the data's.
+    escala = [1.0] * V
+    if restr and norm:
+        escala = [max([1e-5] + [abs(float(row[k])) for row in data]) for k in range(V)]
     S = [None]*(N+1); Iv = [None]*(N+1); C = [None]*(N+1); Cn = [None]*(N+1)
     for k in range(1, N+1):
         z = R[k][0]; dd = INV[k]
@@ -106,7 +112,7 @@ def main():
         L.append("Variável\tAtual\tRadial\tFolga\tAlvo")
         z = R[i][0]
         for k in range(1, V+1):
-            x = float(data[i-1][k-1]); s = R[i][n + N + k]
+            x = float(data[i-1][k-1]); s = R[i][n + N + k] * escala[k-1]
             if k <= I:
                 rad = x if out else z * x; alvo = rad - s
             else:
