@@ -20,6 +20,7 @@ EInOutError IoErrorFromErrno(int err) {
     case EPERM:
     case EROFS:
     case EISDIR:
+    case ENXIO:  // a socket, or a device that is not there
     case ETXTBSY:
     case EBUSY:
       return {msg::kFileAccessDenied, io_code::kAccessDenied};

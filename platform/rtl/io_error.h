@@ -5,9 +5,9 @@
 
 namespace korv::rtl::detail {
 
-// ENOENT -> "File not found", EACCES, EROFS, EISDIR, ... -> "File access
-// denied", ENOSPC, EDQUOT, EFBIG -> "Disk full", and so on; an errno without a
-// text of its own gives "I/O error <errno>".
+// ENOENT -> "File not found", EACCES, EROFS, EISDIR, ENXIO, ... -> "File
+// access denied", ENOSPC, EDQUOT, EFBIG -> "Disk full", and so on; an errno
+// without a text of its own gives "I/O error <errno>".
 EInOutError IoErrorFromErrno(int err);
 
 }  // namespace korv::rtl::detail

@@ -1,6 +1,8 @@
 // Checked text files. A reader takes the whole file into memory (Windows-1252
 // decoded to UTF-8) and parses it; a writer collects UTF-8 text and writes it
-// in one go on Commit(), so a failure never leaves half a file behind.
+// in one go on Commit(), so a failure never leaves half a file behind. Both
+// take plain files only: a folder, a pipe or a device is refused with "File
+// access denied", and never waited for.
 //
 // Line ends: CR LF is written; CR LF, LF and a lone CR are read as one line end.
 #pragma once
@@ -14,7 +16,12 @@ namespace korv::rtl {
 
 class TextFileReader {
  public:
-  // Throws EInOutError "File not found", "File access denied", ...
+  // Far above any file the program reads: 150 DMUs of 20 values, each written
+  // whole, need about 1 MiB.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+
+  // Throws EInOutError "File not found", "File access denied" (also for a
+  // file above kMaxFileBytes, checked as it is read), ...
   explicit TextFileReader(const std::string& path);
   // The bytes of a file (Windows-1252, or UTF-8 after a UTF-8 byte-order mark).
   static TextFileReader FromBytes(std::string bytes);
@@ -65,8 +72,9 @@ class TextFileWriter {
   void WriteReal(double v, int width, int decimals);
   void WriteLn(const std::string& s = "");  // s, then CR LF
 
-  // Writes the text (as Windows-1252) to a temporary file beside the target and
-  // renames it into place; on failure the target keeps its previous content.
+  // Writes the text (as Windows-1252) to a temporary file in the target's
+  // folder and renames it into place; on failure the target keeps its previous
+  // content, and a crash leaves no file behind (replace_file.h).
   // Throws EInOutError "File access denied", "Disk full", "File not found", ...
   void Commit();
 

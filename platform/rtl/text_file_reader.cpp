@@ -21,9 +21,36 @@ bool IsControlOrBlank(char c) {
   return u <= ' ' || u == 0x7F;
 }
 
+// Closes the descriptor it holds when it goes.
+class FdGuard {
+ public:
+  explicit FdGuard(int fd) : fd_(fd) {}
+  FdGuard(const FdGuard&) = delete;
+  FdGuard& operator=(const FdGuard&) = delete;
+  ~FdGuard() { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void ThrowAccessDenied() {
+  throw EInOutError(msg::kFileAccessDenied, io_code::kAccessDenied);
+}
+
+// Only a plain file is read. It is opened without blocking, as opening a named
+// pipe waits for a writer otherwise, and read up to the bound, so a file that
+// grows for ever is refused too.
 std::string ReadAllBytes(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) throw detail::IoErrorFromErrno(errno);
+  const FdGuard guard(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw detail::IoErrorFromErrno(errno);
+  if (!S_ISREG(st.st_mode)) ThrowAccessDenied();
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    throw detail::IoErrorFromErrno(errno);
+  }
   std::string bytes;
   char buf[65536];
   for (;;) {
@@ -31,13 +58,13 @@ std::string ReadAllBytes(const std::string& path) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno;  // EISDIR for a folder
-      ::close(fd);
-      throw detail::IoErrorFromErrno(err);
+      throw detail::IoErrorFromErrno(errno);
+    }
+    if (static_cast<std::size_t>(n) > TextFileReader::kMaxFileBytes - bytes.size()) {
+      ThrowAccessDenied();
     }
     bytes.append(buf, static_cast<std::size_t>(n));
   }
-  ::close(fd);
   return bytes;
 }
 

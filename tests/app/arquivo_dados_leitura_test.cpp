@@ -1,6 +1,7 @@
 // "Abrir": reading a data file through the main menu, with the open dialog's
 // answer scripted.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/arquivo_dados.h"
 #include "app/principal.h"
@@ -11,6 +12,7 @@
 #include "platform/forms/string_grid.h"
 #include "tests/app/arquivo_dados_teste.h"
 #include "tests/platform/rtl/format_guard.h"
+#include "tests/platform/rtl/time_limit.h"
 
 namespace korv::teste {
 namespace {
@@ -179,6 +181,28 @@ INSTANTIATE_TEST_SUITE_P(
       std::string nome = info.param.Nome;
       return nome.substr(0, nome.find('.'));
     });
+
+// A named pipe chosen in the open dialog: opening it would wait for a writer,
+// so "Abrir" runs under a time limit in a child process, which sends back the
+// messages shown and whatever changed.
+TEST_F(LeituraTest, APipeIsRefusedWithoutWaitingAndChangesNothing) {
+  Abre(Fixture("escrito.txt"));
+  P().Dados->Close();
+  const EstadoProblema antes = Estado(P());
+  const std::string caminho = Caminho("pipe.txt");
+  ASSERT_EQ(::mkfifo(caminho.c_str(), 0600), 0);
+
+  const auto visto = rtl::testing::RunWithTimeLimit(10, [&] {
+    Abre(caminho);
+    std::string texto;
+    for (const auto& m : Back().Messages()) texto += m.Caption + ": " + m.Text + "\n";
+    if (!(Estado(P()) == antes)) texto += "the problem changed\n";
+    if (P().NomeArqDados != caminho) texto += "NomeArqDados " + P().NomeArqDados + "\n";
+    return texto;
+  });
+  ASSERT_TRUE(visto.has_value()) << "\"Abrir\" did not return";
+  EXPECT_EQ(*visto, "KORVv3.0: File access denied.\n");
+}
 
 TEST(MensagemLimitesTest, LimitsThemselvesAreAccepted) {
   EXPECT_EQ(MensagemLimites(150, 10, 10), std::nullopt);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
-
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <vector>
 
 #include "platform/rtl/errors.h"
 #include "platform/rtl/text_file.h"
+#include "tests/platform/rtl/scratch_folder.h"
+#include "tests/platform/rtl/time_limit.h"
 
 namespace korv::rtl {
 namespace {
@@ -227,6 +229,63 @@ TEST(TextFileReader, MapsFileErrorsToThePlatformTexts) {
       EXPECT_EQ(e.Message(), c.text);
       EXPECT_EQ(e.ErrorCode, c.code);
     }
+  }
+}
+
+namespace fs = std::filesystem;
+
+// What reading `path` gives: "read", or the error's text and code.
+std::string ReadResult(const std::string& path) {
+  try {
+    TextFileReader r(path);
+    return "read";
+  } catch (const EInOutError& e) {
+    return e.Message() + " " + std::to_string(e.ErrorCode);
+  }
+}
+
+using TextFileReaderFilesTest = testing::ScratchFolderTest;
+
+// A named pipe would block the open until some writer comes, /dev/zero would
+// be read until memory runs out: each read runs under a time limit.
+TEST_F(TextFileReaderFilesTest, RefusesWhatIsNotAPlainFileWithoutWaiting) {
+  ASSERT_NO_FATAL_FAILURE(MakeSpecialFiles());
+  std::vector<fs::path> sources = SpecialFiles();
+  sources.push_back("/dev/zero");
+  for (const fs::path& path : sources) {
+    SCOPED_TRACE(path);
+    const auto got = testing::RunWithTimeLimit(10, [&] { return ReadResult(path.string()); });
+    ASSERT_TRUE(got.has_value()) << "the read did not return";
+    EXPECT_EQ(*got, "File access denied 5");
+  }
+  EXPECT_TRUE(fs::is_fifo(dir_ / "pipe.txt"));
+}
+
+TEST_F(TextFileReaderFilesTest, ReadsAPlainFileThroughASymbolicLink) {
+  std::ofstream(dir_ / "real.txt", std::ios::binary) << "7 8";
+  fs::create_symlink(dir_ / "real.txt", dir_ / "link.txt");
+  TextFileReader r((dir_ / "link.txt").string());
+  EXPECT_EQ(r.ReadInteger(), 7);
+  EXPECT_EQ(r.ReadInteger(), 8);
+}
+
+// The bound is checked as the file is read, so a file that keeps growing
+// stops there too. The files are sparse: they take no room on the disk.
+TEST_F(TextFileReaderFilesTest, RefusesAFileAboveTheBound) {
+  struct Case {
+    std::size_t size;
+    const char* result;
+  };
+  const Case cases[] = {
+      {TextFileReader::kMaxFileBytes, "read"},
+      {TextFileReader::kMaxFileBytes + 1, "File access denied 5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const auto path = dir_ / "big.txt";
+    std::ofstream(path, std::ios::binary) << "1 2 3\r\n";
+    fs::resize_file(path, c.size);
+    EXPECT_EQ(ReadResult(path.string()), c.result);
   }
 }
 
