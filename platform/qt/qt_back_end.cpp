@@ -148,10 +148,41 @@ void QtBackEnd::FlushGrids() {
 
 void QtBackEnd::RaiseStayOnTopWindows() {
   if (!app_) return;
-  for (forms::Form* form : app_->Forms()) {
-    if (form->FormStyle != forms::fsStayOnTop || !form->Visible()) continue;
-    if (QWidget* window = WidgetOf(*form); window && window->isVisible()) window->raise();
+  const std::vector<forms::Form*> forms = app_->Forms();
+  for (const bool modal : {false, true}) {
+    for (forms::Form* form : forms) {
+      if (!form->Visible() || form->Modal() != modal) continue;
+      if (!modal && form->FormStyle != forms::fsStayOnTop) continue;
+      if (QWidget* window = WidgetOf(*form); window && window->isVisible()) Raise(window);
+    }
   }
+}
+
+void QtBackEnd::Raise(QWidget* window) {
+  if (!window) return;
+  window->raise();
+  WindowActivated(window);
+}
+
+void QtBackEnd::WindowActivated(QWidget* window) {
+  std::erase_if(stacking_, [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+  if (window) stacking_.emplace_back(window);
+}
+
+std::vector<QWidget*> QtBackEnd::StackingOrder() const {
+  std::vector<QWidget*> order;
+  for (const QPointer<QWidget>& w : stacking_) {
+    if (w) order.push_back(w);
+  }
+  return order;
+}
+
+QWidget* QtBackEnd::TopWindowBut(const QWidget* except) const {
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    QWidget* w = *it;
+    if (w && w != except && w->isVisible()) return w;
+  }
+  return nullptr;
 }
 
 // --- forms::BackEnd: peers
