@@ -1,16 +1,16 @@
 #include "platform/qt/qt_application.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <clocale>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_back_end.h"
+#include "platform/qt/style.h"
 
 namespace korv::qt {
 
 void PrepareQtApplication() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new ProgramStyle);
   std::setlocale(LC_NUMERIC, "C");
   InstallFontFallbacks();
 }

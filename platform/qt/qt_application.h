@@ -14,8 +14,8 @@ class QApplication;
 
 namespace korv::qt {
 
-// Settings every run takes once its QApplication exists: the Fusion style
-// (the same look on every platform), the fallbacks of the Windows fonts, and
+// Settings every run takes once its QApplication exists: the program's style
+// (Fusion, the same look on every platform, with a focus mark that shows), the fallbacks of the Windows fonts, and
 // the C library's number format back to "C" (QApplication sets it from the
 // user's locale; the program formats numbers itself).
 void PrepareQtApplication();

@@ -15,6 +15,7 @@
 #include "multicriteria/unit_fmulticriterio.h"
 #include "multicriteria/unit_multicriterio.h"
 #include "platform/qt/render.h"
+#include "platform/qt/style.h"
 #include "results/result.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/platform/rtl/format_guard.h"
@@ -173,6 +174,36 @@ TEST_F(ProgramOnQt, TheAboutBoxOpensAboveTheStayOnTopWindows) {
   });
   ChooseFromMenuBar(P.Form_Inicial->Sobre1, P.Form_Inicial->Sobre2);
   EXPECT_TRUE(seen);
+}
+
+// The focus a person cannot see is no help: after Enter in the last field of
+// the dimensions dialog the focus is on "&OK", and in the multicriteria counts
+// dialog it starts on "&OK"; both show the style's mark there and only there.
+TEST_F(ProgramOnQt, TheFocusedButtonOfTheDialogsShowsTheMark) {
+  auto marca = [&](forms::Form& janela, forms::Control& botao, const char* png) {
+    QWidget* window = back.WidgetOf(janela);
+    QWidget* widget = back.WidgetOf(botao);
+    const QImage image = RenderForm(janela).convertToFormat(QImage::Format_RGB32);
+    image.save(QString::fromStdString(ArtifactPath(std::string("program/") + png)));
+    return DarkShareOfMark(image, ProgramStyle::ButtonFocusRect(widget->rect()).translated(
+                                      widget->mapTo(window, QPoint(0, 0))));
+  };
+  WaitUntilActive(back.WidgetOf(*P.Form_Inicial));
+  ChooseFromMenuBar(P.Form_Inicial->Arquivo1, P.Form_Inicial->Novo1);
+  WaitUntilActive(back.WidgetOf(*P.Apres));
+  EXPECT_LT(marca(*P.Apres, *P.Apres->BbtnOK1, "dimensoes_antes.png"), 0.1);
+  for (const char* campo : {"3", "1", "1"}) {
+    Type(campo, back.WidgetOf(*P.Apres));
+    Press(Qt::Key_Return, back.WidgetOf(*P.Apres));
+  }
+  ASSERT_TRUE(P.Apres->BbtnOK1->Focused());
+  EXPECT_GT(marca(*P.Apres, *P.Apres->BbtnOK1, "dimensoes_foco_ok.png"), 0.3);
+
+  ChooseFromMenuBar(P.Form_Inicial->Multicriterio1, P.Form_Inicial->Borda1);
+  WaitUntilActive(back.WidgetOf(*P.Form_Multi));
+  ASSERT_TRUE(P.Form_Multi->Btn_OK->Focused());
+  EXPECT_GT(marca(*P.Form_Multi, *P.Form_Multi->Btn_OK, "multi_foco_ok.png"), 0.3);
+  EXPECT_LT(marca(*P.Form_Multi, *P.Form_Multi->Btn_Cancelar, "multi_foco_ok.png"), 0.1);
 }
 
 }  // namespace
