@@ -5,7 +5,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -41,6 +48,41 @@ QMessageBox::Icon IconOf(forms::MsgIcon icon) {
     case forms::MsgIcon::Question: return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
+}
+
+// Qt's dialog opens narrower than its list's columns, whose texts it then
+// cuts: each column is widened to its heading before the dialog shows, and
+// once it is laid out the dialog to its columns (within the screen).
+QTreeView* DetailView(QFileDialog& dialog) {
+  auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  return tree && tree->model() ? tree : nullptr;
+}
+
+void WidenColumns(QFileDialog& dialog) {
+  QTreeView* tree = DetailView(dialog);
+  if (!tree) return;
+  QHeaderView* header = tree->header();
+  const QFontMetrics metrics(header->font());
+  const int room = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                   header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 8;
+  for (int i = 0; i < header->count(); ++i) {
+    const QString heading = tree->model()->headerData(i, Qt::Horizontal).toString();
+    const int wanted = metrics.horizontalAdvance(heading) + room;
+    if (!header->isSectionHidden(i) && header->sectionSize(i) < wanted) header->resizeSection(i, wanted);
+  }
+  dialog.resize(dialog.sizeHint().expandedTo(QSize(640, 420)));
+}
+
+void FitToColumns(QFileDialog& dialog) {
+  QTreeView* tree = DetailView(dialog);
+  if (!tree) return;
+  const int needed = tree->header()->length() + tree->verticalScrollBar()->sizeHint().width() +
+                     2 * tree->frameWidth();
+  const int extra = needed - tree->viewport()->width() - tree->verticalScrollBar()->sizeHint().width();
+  if (extra <= 0) return;
+  int width = dialog.width() + extra;
+  if (const QScreen* screen = dialog.screen()) width = std::min(width, screen->availableGeometry().width() - 40);
+  dialog.resize(width, dialog.height());
 }
 
 }  // namespace
@@ -110,6 +152,8 @@ std::optional<forms::FileDialogAnswer> RunFileDialog(const forms::FileDialog& di
   }
   if (!dialog.FileName.empty()) qdialog.selectFile(preset.fileName());
 
+  WidenColumns(qdialog);
+  QTimer::singleShot(0, &qdialog, [&qdialog] { FitToColumns(qdialog); });
   if (qdialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = qdialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
