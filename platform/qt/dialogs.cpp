@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QApplication>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
@@ -87,6 +89,14 @@ void FitToColumns(QFileDialog& dialog) {
 
 }  // namespace
 
+int MessageBoxMinimumWidth(const QString& title) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  // Title bars often use a larger face than the program's; the frame's icon
+  // and its three buttons take some 130 pixels.
+  return QFontMetrics(font).horizontalAdvance(title) * 5 / 4 + 130;
+}
+
 forms::ModalResult RunMessageBox(const forms::MessageBoxRequest& request) {
   QMessageBox box(IconOf(request.Icon), ToQString(request.Caption), ToQString(request.Text));
   box.setTextFormat(Qt::PlainText);
@@ -101,6 +111,12 @@ forms::ModalResult RunMessageBox(const forms::MessageBoxRequest& request) {
     if (result == request.DefaultButton) box.setDefaultButton(static_cast<QPushButton*>(button));
   }
   if (buttons.empty()) buttons.emplace_back(box.addButton(QMessageBox::Ok), forms::mrOk);
+  // A short text makes a box too narrow for its title once the window
+  // manager's icon and buttons take their part of the title bar.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(MessageBoxMinimumWidth(box.windowTitle()), 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   // Escape: Cancel when there is one, else the only button (an OK box).
   auto cancel = std::find_if(buttons.begin(), buttons.end(),
                              [](const auto& b) { return b.second == forms::mrCancel; });

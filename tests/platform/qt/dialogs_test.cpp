@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "platform/forms/forms.h"
+#include "platform/qt/dialogs.h"
 #include "platform/rtl/errors.h"
 #include "tests/platform/qt/qt_test_support.h"
 
@@ -67,6 +68,20 @@ TEST_F(BoxTest, ASimpleMessageIsCaptionedWithTheTitleAndHasOneButton) {
   EXPECT_EQ(seen.text, QString::fromUtf8("Número máximo de 150 DMUs"));
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
   EXPECT_EQ(seen.buttons, QStringList{"OK"});
+}
+
+// A box with a short text is still wide enough for its whole title.
+TEST_F(BoxTest, AShortMessageLeavesRoomForTheTitle) {
+  app->SetTitle("KORVv3.0");
+  int width = 0;
+  AnswerNextModal([&width](QWidget* modal) {
+    width = modal->width();
+    modal->close();
+  });
+  app->ShowMessage("Ok.");
+  const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance("KORVv3.0");
+  EXPECT_GE(width, MessageBoxMinimumWidth(QStringLiteral("KORVv3.0")));
+  EXPECT_GE(width, title + 130);
 }
 
 TEST_F(BoxTest, AnErrorFromAClickShowsTheDefaultHandlersBoxAndTheProgramGoesOn) {
