@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
+#include <QThread>
+#include <QWindow>
 #include <QTimer>
 #include <QWidget>
 #include <stdexcept>
@@ -34,6 +36,14 @@ class KeyboardGoesBack {
  private:
   QPointer<QWidget> window_;
 };
+
+// How long painting a window now waits for the window system to expose it.
+constexpr qint64 kExposeWaitMs = 2000;
+
+bool Exposed(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle && handle->isExposed();
+}
 
 }  // namespace
 
@@ -237,9 +247,19 @@ void QtBackEnd::PaintNow(forms::Form& form) {
   QWidget* window = WidgetOf(form);
   if (window && window->isVisible()) {
     // Let Qt map and paint the window, and nothing else: no timer, posted
-    // call or input of the program runs meanwhile.
+    // call or input of the program runs meanwhile. The window system (and a
+    // window manager, which frames the window first) exposes a new window a
+    // little later: painting before that paints nothing, and the window would
+    // stay an empty frame until the event loop runs. So wait, a bounded time,
+    // until it is exposed, then paint it and hand the picture over.
     ++paintingOnly_;
+    QElapsedTimer waited;
+    waited.start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    while (!Exposed(*window) && waited.elapsed() < kExposeWaitMs) {
+      QThread::msleep(2);
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     window->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     --paintingOnly_;
