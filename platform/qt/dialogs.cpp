@@ -7,11 +7,14 @@
 #include <QMessageBox>
 #include <QApplication>
 #include <QGridLayout>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
@@ -78,13 +81,40 @@ void WidenColumns(QFileDialog& dialog) {
 void FitToColumns(QFileDialog& dialog) {
   QTreeView* tree = DetailView(dialog);
   if (!tree) return;
-  const int needed = tree->header()->length() + tree->verticalScrollBar()->sizeHint().width() +
-                     2 * tree->frameWidth();
-  const int extra = needed - tree->viewport()->width() - tree->verticalScrollBar()->sizeHint().width();
-  if (extra <= 0) return;
-  int width = dialog.width() + extra;
-  if (const QScreen* screen = dialog.screen()) width = std::min(width, screen->availableGeometry().width() - 40);
-  dialog.resize(width, dialog.height());
+  // The places at the left show their names whole too.
+  auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+  auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+  if (splitter && places && splitter->count() == 2) {
+    const int wanted = std::min(places->sizeHintForColumn(0) + 2 * places->frameWidth() + 12, 220);
+    QList<int> sizes = splitter->sizes();
+    if (sizes.size() == 2 && sizes[0] < wanted) {
+      const int grow = wanted - sizes[0];
+      sizes[0] = wanted;
+      splitter->setSizes(sizes);
+      dialog.resize(dialog.width() + grow, dialog.height());
+    }
+  }
+  // The splitter shares a wider dialog between its panes: a few rounds.
+  for (int round = 0; round < 4; ++round) {
+    if (dialog.layout()) dialog.layout()->activate();
+    // Room for a vertical scroll bar too, which a longer folder shows.
+    const QScrollBar* bar = tree->verticalScrollBar();
+    const int reserve = bar->isVisible() ? 0 : bar->sizeHint().width();
+    const int extra = tree->header()->length() + reserve - tree->viewport()->width();
+    if (extra <= 0) return;
+    int width = dialog.width() + extra;
+    if (const QScreen* screen = dialog.screen()) {
+      width = std::min(width, screen->availableGeometry().width() - 40);
+    }
+    if (width <= dialog.width()) {
+      // As wide as the screen allows: the names' column gives up the rest.
+      QHeaderView* header = tree->header();
+      const int name = header->sectionSize(0);
+      header->resizeSection(0, std::max(name - extra, std::min(name, header->fontMetrics().averageCharWidth() * 20)));
+      return;
+    }
+    dialog.resize(width, dialog.height());
+  }
 }
 
 }  // namespace
@@ -170,6 +200,19 @@ std::optional<forms::FileDialogAnswer> RunFileDialog(const forms::FileDialog& di
 
   WidenColumns(qdialog);
   QTimer::singleShot(0, &qdialog, [&qdialog] { FitToColumns(qdialog); });
+  // Once the folder is read the size, type and date columns take what they show.
+  if (auto* model = qdialog.findChild<QFileSystemModel*>()) {
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &qdialog, [&qdialog] {
+      if (QTreeView* tree = DetailView(qdialog)) {
+        for (int column = 1; column < tree->header()->count(); ++column) {
+          const int before = tree->header()->sectionSize(column);
+          tree->resizeColumnToContents(column);
+          tree->header()->resizeSection(column, std::max(before, tree->header()->sectionSize(column)));
+        }
+      }
+      FitToColumns(qdialog);
+    });
+  }
   if (qdialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = qdialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
