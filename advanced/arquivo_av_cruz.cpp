@@ -10,18 +10,13 @@
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/convert.h"
 #include "platform/rtl/text_file.h"
+#include "results/arquivo_result.h"
 
 namespace korv {
 namespace {
 
 constexpr const char* Tab = "\t";
 constexpr const char* FimDeLinha = "\r\n";
-
-// The last component of a path, with either separator.
-std::string SemPasta(const std::string& caminho) {
-  const auto barra = caminho.find_last_of("/\\");
-  return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
-}
 
 class Linhas {
  public:
@@ -33,7 +28,8 @@ class Linhas {
 };
 
 void Cabecalho(Linhas& l, const Programa& p) {
-  l.Linha("Dados originais do arquivo: " + SemPasta(p.Form_Inicial->OpenDialog->FileName));
+  const std::string& aberto = p.Form_Inicial->OpenDialog->FileName;
+  l.Linha("Dados originais do arquivo: " + arquivo_result::UltimoComponente(aberto));
   l.Linha();
   l.Linha("Resultados utilizando Avaliação Cruzada");
   l.Linha();

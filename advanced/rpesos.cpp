@@ -109,6 +109,13 @@ void TFormRPesos::FormShow(forms::Object*) {
   const int v = std::max(ContagensDoProblema(P).Total(), 0);
   StGRPesos->SetRowCount(nr + 1);
   StGRPesos->SetColCount(v + 3);
+  // The row titles and the two sign columns hold a few characters: narrow, so
+  // that up to four variables show without scrolling.
+  constexpr int LarguraEstreita = 48;
+  StGRPesos->SetColWidths(0, LarguraEstreita);
+  for (int c = 1; c <= v; ++c) StGRPesos->SetColWidths(c, StGRPesos->DefaultColWidth);
+  StGRPesos->SetColWidths(v + 1, LarguraEstreita);
+  StGRPesos->SetColWidths(v + 2, LarguraEstreita);
   for (int c = 1; c <= v; ++c) {
     StGRPesos->SetCells(c, 0, " Peso " + P.Dados->StgDados->Cells(c, 0));
   }

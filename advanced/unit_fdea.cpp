@@ -4,12 +4,23 @@
 #include <functional>
 
 #include "advanced/avanzados.h"
-#include "advanced/rpesos.h"
 #include "advanced/unit_incerteza.h"
 #include "app/unit_dados.h"
 #include "multicriteria/unit_multicriterio.h"
+#include "platform/rtl/convert.h"
 
 namespace korv {
+
+namespace {
+
+// A fuzzy cell is read by the locale's own conversion: a text that is not a
+// number there (empty, or a fraction with the other decimal mark) counts as 0.
+double ValorFuzzy(const std::string& texto) {
+  double valor = 0.0;
+  return rtl::TryStrToFloat(rtl::Trim(texto), valor) ? valor : 0.0;
+}
+
+}  // namespace
 
 bool VerificaLimites(Programa& P) {
   P.FormFuzzy->Close();
@@ -25,8 +36,8 @@ bool VerificaLimites(Programa& P) {
   const int v = std::min(problema.Total(), (grade.ColCount() - 1) / 2);
   for (int i = 1; i <= n; ++i) {
     for (int k = 1; k <= v; ++k) {
-      const double pessimista = CoeficienteDigitado(grade.Cells(2 * k - 1, i));
-      const double otimista = CoeficienteDigitado(grade.Cells(2 * k, i));
+      const double pessimista = ValorFuzzy(grade.Cells(2 * k - 1, i));
+      const double otimista = ValorFuzzy(grade.Cells(2 * k, i));
       const bool entrada = k <= problema.Inputs;
       if (entrada ? otimista > pessimista : pessimista > otimista) {
         P.LimitesOk = false;

@@ -10,6 +10,9 @@
 namespace korv {
 
 void TForm_Inicial::FPadraoClick(forms::Object*) {
+  // A count refused since the last run is reported before the window shows,
+  // so it never appears with the grid of the problem before.
+  result::VerificaContagens(P);
   P.FormResult->VistaPadrao();
   // When the window was hidden its show handler builds the standard view anew.
   P.FormResult->Show();

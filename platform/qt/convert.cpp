@@ -25,14 +25,29 @@ QColor ToQColor(forms::Color color) {
 }
 
 void InstallFontFallbacks() {
-  // Metric-compatible families first, so texts take the room they were laid out for.
+  // Tahoma, the forms' default font, has a metric-compatible free copy (Debian's
+  // fonts-wine, outside fontconfig's folders): with it the texts take exactly
+  // the room they were laid out for. DejaVu Sans, a Verdana-like face, is some
+  // 15% wider and cut the headings of the layout's narrow columns.
+  static const bool tahomaCopy = [] {
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return true;
+    bool added = false;
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+      added |= QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0;
+    }
+    return added;
+  }();
+  (void)tahomaCopy;
+  // Metric-compatible families first, so texts take the room they were laid
+  // out for; else the closest in width (Liberation Sans is within a few per
+  // cent of Tahoma's lower case).
   struct Fallback {
     const char* family;
     QStringList substitutes;
   };
   const Fallback fallbacks[] = {
       {"Verdana", {"DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans"}},
-      {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
+      {"Tahoma", {"Liberation Sans", "DejaVu Sans"}},
       {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
       {"Arial", {"Liberation Sans", "DejaVu Sans"}},
       {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},

@@ -29,8 +29,9 @@ QColor ToQColor(forms::Color color);
 // not installed falls back to a metric-compatible one (see InstallFontFallbacks).
 QFont ToQFont(const forms::FontSpec& spec);
 // Registers the substitutes of the Windows fonts the program names (Verdana,
-// Tahoma, Arial, ...) that are missing here: DejaVu Sans for the Verdana
-// family, Liberation Sans for Arial. Safe to call more than once.
+// Tahoma, Arial, ...) that are missing here: the metric-compatible copy of
+// Tahoma that Debian ships (else Liberation Sans), DejaVu Sans for Verdana,
+// Liberation Sans for Arial. Safe to call more than once.
 void InstallFontFallbacks();
 
 Qt::CursorShape ToQCursor(forms::Cursor cursor);

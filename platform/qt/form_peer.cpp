@@ -72,8 +72,9 @@ void FormPeer::Apply(forms::Change what) {
       return;
     case forms::Change::BringToFront:
       if (widget_ && widget_->isVisible()) {
-        widget_->raise();
+        back_.Raise(widget_);
         widget_->activateWindow();
+        if (Form()->FormStyle != forms::fsStayOnTop) back_.RaiseStayOnTopWindows();
       }
       return;
     case forms::Change::Focus:
@@ -111,7 +112,9 @@ void FormPeer::SyncWindowFlags() {
   if ((form.BorderIcons & forms::biMaximize) && !FixedBorder(form.BorderStyle)) {
     flags |= Qt::WindowMaximizeButtonHint;
   }
-  if (form.FormStyle == forms::fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  // A modal window goes above every window of the program, stay-on-top ones
+  // included, as the message boxes do.
+  if (form.FormStyle == forms::fsStayOnTop || form.Modal()) flags |= Qt::WindowStaysOnTopHint;
   if (widget_->windowFlags() == flags) return;
   const bool shown = widget_->isVisible();
   widget_->setWindowFlags(flags);  // this hides a shown window
@@ -163,9 +166,11 @@ void FormPeer::HideWindow() {
   widget_->hide();
   if (!hadKeyboard) return;
   // Without a window manager nobody hands the keyboard on, and keys would
-  // reach no window until a click: the window that had it before this one was
-  // shown takes it back, else the main form.
-  QWidget* next = activeBeforeShow_;
+  // reach no window until a click: the topmost window left takes it, as a
+  // window manager gives it, else the main form. (The window that was active
+  // when this one showed may have gone behind another since: a window the
+  // program brought to the front keeps its place.)
+  QWidget* next = back_.TopWindowBut(widget_);
   if (!next || !next->isVisible()) {
     const forms::Application* app = Form()->App();
     const forms::Form* main = app ? app->MainForm() : nullptr;
@@ -205,9 +210,7 @@ void FormPeer::ShowWindow() {
   LayOutAlignedChildren();
   // A window the program shows comes to the front and takes the keyboard.
   if (form.WindowState != forms::wsMinimized) {
-    QWidget* active = QApplication::activeWindow();
-    if (active != widget_) activeBeforeShow_ = active;
-    widget_->raise();
+    back_.Raise(widget_);
     widget_->activateWindow();
   }
   if (form.FormStyle != forms::fsStayOnTop) back_.RaiseStayOnTopWindows();
@@ -262,6 +265,9 @@ bool FormPeer::eventFilter(QObject* watched, QEvent* event) {
         return true;
       case QEvent::Resize:
         LayOutMenuAndClient();
+        return false;
+      case QEvent::WindowActivate:
+        back_.WindowActivated(widget_);
         return false;
       default:
         break;

@@ -58,8 +58,6 @@ class FormPeer : public ControlPeer {
   QWidget* MenuBar() const;
 
   QPointer<QWidget> client_;
-  // The window that had the keyboard when this one was shown.
-  QPointer<QWidget> activeBeforeShow_;
   std::optional<Design> design_;
   std::optional<forms::WindowState> state_;
   bool paintPosted_ = false;

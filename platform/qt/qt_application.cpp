@@ -1,18 +1,73 @@
 #include "platform/qt/qt_application.h"
 
 #include <QApplication>
-#include <QStyleFactory>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <clocale>
+#include <memory>
+#include <vector>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/qt_back_end.h"
+#include "platform/qt/style.h"
 
 namespace korv::qt {
 
-void PrepareQtApplication() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+namespace {
+
+void PrepareLook() {
+  QApplication::setStyle(new ProgramStyle);
   std::setlocale(LC_NUMERIC, "C");
   InstallFontFallbacks();
+}
+
+// The translators InstallQtTranslations put in place.
+std::vector<std::unique_ptr<QTranslator>>& Installed() {
+  static std::vector<std::unique_ptr<QTranslator>> installed;
+  return installed;
+}
+
+}  // namespace
+
+void PrepareQtApplication() {
+  PrepareLook();
+  InstallQtTranslations(QLocale::system());
+}
+
+bool InstallQtTranslations(const QLocale& locale) {
+  for (const std::unique_ptr<QTranslator>& t : Installed()) QCoreApplication::removeTranslator(t.get());
+  Installed().clear();
+  if (locale.language() == QLocale::C || locale.language() == QLocale::English) return false;
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  auto base = std::make_unique<QTranslator>();
+  bool found = base->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+  bool sibling = false;
+  if (!found) {
+    // Another country of the same language: its words are understood.
+    const QString language = QLocale::languageToCode(locale.language());
+    const QStringList others =
+        QDir(folder).entryList({QStringLiteral("qtbase_%1_*.qm").arg(language)}, QDir::Files, QDir::Name);
+    for (const QString& other : others) {
+      if (base->load(other, folder)) {
+        found = sibling = true;
+        break;
+      }
+    }
+  }
+  if (!found) return false;
+  QCoreApplication::installTranslator(base.get());
+  Installed().push_back(std::move(base));
+  if (sibling) {
+    // The locale's own older catalogue wins where it has the word (searched first).
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(locale, QStringLiteral("qt"), QStringLiteral("_"), folder) && !own->isEmpty()) {
+      QCoreApplication::installTranslator(own.get());
+      Installed().push_back(std::move(own));
+    }
+  }
+  return true;
 }
 
 QApplication& EnsureQApplication() {
@@ -23,7 +78,7 @@ QApplication& EnsureQApplication() {
   static char* argv[] = {name, nullptr};
   // Kept for the whole run: Qt must outlive every widget the tests make.
   static QApplication* app = new QApplication(argc, argv);
-  PrepareQtApplication();
+  PrepareLook();
   return *app;
 }
 

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
+#include <QThread>
+#include <QWindow>
 #include <QTimer>
 #include <QWidget>
 #include <stdexcept>
@@ -34,6 +36,14 @@ class KeyboardGoesBack {
  private:
   QPointer<QWidget> window_;
 };
+
+// How long painting a window now waits for the window system to expose it.
+constexpr qint64 kExposeWaitMs = 2000;
+
+bool Exposed(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle && handle->isExposed();
+}
 
 }  // namespace
 
@@ -148,10 +158,41 @@ void QtBackEnd::FlushGrids() {
 
 void QtBackEnd::RaiseStayOnTopWindows() {
   if (!app_) return;
-  for (forms::Form* form : app_->Forms()) {
-    if (form->FormStyle != forms::fsStayOnTop || !form->Visible()) continue;
-    if (QWidget* window = WidgetOf(*form); window && window->isVisible()) window->raise();
+  const std::vector<forms::Form*> forms = app_->Forms();
+  for (const bool modal : {false, true}) {
+    for (forms::Form* form : forms) {
+      if (!form->Visible() || form->Modal() != modal) continue;
+      if (!modal && form->FormStyle != forms::fsStayOnTop) continue;
+      if (QWidget* window = WidgetOf(*form); window && window->isVisible()) Raise(window);
+    }
   }
+}
+
+void QtBackEnd::Raise(QWidget* window) {
+  if (!window) return;
+  window->raise();
+  WindowActivated(window);
+}
+
+void QtBackEnd::WindowActivated(QWidget* window) {
+  std::erase_if(stacking_, [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+  if (window) stacking_.emplace_back(window);
+}
+
+std::vector<QWidget*> QtBackEnd::StackingOrder() const {
+  std::vector<QWidget*> order;
+  for (const QPointer<QWidget>& w : stacking_) {
+    if (w) order.push_back(w);
+  }
+  return order;
+}
+
+QWidget* QtBackEnd::TopWindowBut(const QWidget* except) const {
+  for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+    QWidget* w = *it;
+    if (w && w != except && w->isVisible()) return w;
+  }
+  return nullptr;
 }
 
 // --- forms::BackEnd: peers
@@ -206,9 +247,19 @@ void QtBackEnd::PaintNow(forms::Form& form) {
   QWidget* window = WidgetOf(form);
   if (window && window->isVisible()) {
     // Let Qt map and paint the window, and nothing else: no timer, posted
-    // call or input of the program runs meanwhile.
+    // call or input of the program runs meanwhile. The window system (and a
+    // window manager, which frames the window first) exposes a new window a
+    // little later: painting before that paints nothing, and the window would
+    // stay an empty frame until the event loop runs. So wait, a bounded time,
+    // until it is exposed, then paint it and hand the picture over.
     ++paintingOnly_;
+    QElapsedTimer waited;
+    waited.start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    while (!Exposed(*window) && waited.elapsed() < kExposeWaitMs) {
+      QThread::msleep(2);
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     window->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     --paintingOnly_;

@@ -84,8 +84,20 @@ class QtBackEnd : public forms::BackEnd {
   // A grid's cells changed: they are redrawn once, at the end of the event.
   void GridCellsDirty(ComponentPeer& gridPeer);
   // Puts the shown stay-on-top windows above the others again (a window shown
-  // later lands on top when no window manager keeps them there).
+  // later lands on top when no window manager keeps them there), and a modal
+  // window above them all.
   void RaiseStayOnTopWindows();
+  // Raises a window of the program and records it as the topmost.
+  void Raise(QWidget* window);
+  // A window took the keyboard (the program's doing or the person's click):
+  // a window manager puts it on top, and so does the record.
+  void WindowActivated(QWidget* window);
+  // The program's windows, bottom to top, as they were last raised or
+  // activated; hidden ones keep their place.
+  std::vector<QWidget*> StackingOrder() const;
+  // The topmost visible window of the record other than `except`; nullptr
+  // when there is none.
+  QWidget* TopWindowBut(const QWidget* except) const;
   // A mirror draws forms of another back end: it shows no window.
   bool Mirror() const { return mirror_; }
   // True while PaintNow lets Qt paint: no timer, posted call or input runs.
@@ -129,6 +141,7 @@ class QtBackEnd : public forms::BackEnd {
   };
   std::vector<ModalLoop> modalLoops_;
   std::vector<QEventLoop*> mainLoops_;
+  std::vector<QPointer<QWidget>> stacking_;  // bottom to top
   int paintingOnly_ = 0;
   forms::Application* app_ = nullptr;  // the application whose forms these are
 };

@@ -431,7 +431,9 @@ class StringGridPeer : public ControlPeer {
       if (grid.HasOption(forms::goFixedHorzLine)) painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     }
     painter.setPen(ToQColor(grid.EffectiveFont().Color));
-    painter.drawText(rect.adjusted(2, 2, -1, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    // Two pixels in, and up to the cell's edge (a header's rect holds its
+    // line too), as the classic grid draws it.
+    painter.drawText(rect.adjusted(2, 2, withLines ? -1 : 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     painter.restore();
   }
 
@@ -460,7 +462,7 @@ class StringGridPeer : public ControlPeer {
     painter.fillRect(rect, palette.color(highlight ? QPalette::Highlight : QPalette::Base));
     painter.setPen(palette.color(highlight ? QPalette::HighlightedText : QPalette::Text));
     painter.setFont(View()->font());
-    painter.drawText(rect.adjusted(2, 2, -1, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     if (current && focused && !focusSelected) {
       QStyleOptionFocusRect option;
       option.initFrom(View());

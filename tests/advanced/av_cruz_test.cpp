@@ -181,6 +181,19 @@ TEST_F(AvCruzTeste, SemArquivoAbertoNadaSegueOTitulo) {
   EXPECT_EQ(linhas[0], "Dados originais do arquivo: ");
 }
 
+// On this system a backslash is part of a file's name: only "/" ends a folder,
+// as in the results file.
+TEST_F(AvCruzTeste, ONomeSemPastaCortaSoNaBarra) {
+  const std::string nome = Caminho("a\\b.txt");
+  std::filesystem::copy_file(FixtureAvancada("avcruz_dados.txt"), nome);
+  Abre(nome);
+  AvaliaCruzado();
+  SalvaAvCruz(Caminho("cruz.txt"));
+  const auto linhas = LinhasDe(LeBytes(Caminho("cruz.txt")));
+  ASSERT_FALSE(linhas.empty());
+  EXPECT_EQ(linhas[0], "Dados originais do arquivo: a\\b.txt");
+}
+
 TEST_F(AvCruzTeste, DialogoCanceladoNaoGravaNada) {
   DigitaProblema(1, 1, {{"1", "1"}, {"1", "2"}});
   AvaliaCruzado();

@@ -38,6 +38,32 @@ TEST_F(JanelasAvancadasQt, OptionsAndCoefficientWindows) {
   Desenha(*P().FormRPesos, "form_rpesos");
 }
 
+// In the program's fonts every heading fits its column, as in the layout: the
+// limits grid's headings, and the coefficient grid of four variables, " >= "
+// and " 0 " included, shows whole without scrolling.
+TEST_F(JanelasAvancadasQt, HeadingsFitTheirColumns) {
+  EscolheRestricaoAosPesos();
+  ASSERT_TRUE(P().FormAvanz->RGTipoRest->UserSelect(1));
+  ASSERT_TRUE(P().FormAvanz->BitBtnCalc->UserClick());
+  const forms::StringGrid& limites = *P().FormVirtual->StrGVirtual;
+  ASSERT_EQ(limites.Cells(0, 0), " Limite inferior");
+  EXPECT_EQ(TextosCortados(limites, 0), std::vector<std::string>{});
+  EXPECT_EQ(TextosCortados(limites, 1), std::vector<std::string>{});
+  Desenha(*P().FormVirtual, "form_virtual_titulos");
+  ASSERT_TRUE(P().FormVirtual->BitBtnCanc->UserClick());
+
+  NovoProblema(3, 2, 2, {{"1", "2", "3", "4"}, {"2", "1", "3", "4"}, {"3", "3", "1", "2"}});
+  EscolheRestricaoAosPesos();
+  Digita(*P().FormAvanz->MskNRest, "2");
+  ASSERT_TRUE(P().FormAvanz->BitBtnCalc->UserClick());
+  const forms::StringGrid& coeficientes = *P().FormRPesos->StGRPesos;
+  ASSERT_EQ(coeficientes.ColCount(), 7);
+  ASSERT_EQ(coeficientes.Cells(6, 1), " 0 ");
+  EXPECT_TRUE(ColunasCabem(coeficientes));
+  for (int linha : {0, 1}) EXPECT_EQ(TextosCortados(coeficientes, linha), std::vector<std::string>{});
+  Desenha(*P().FormRPesos, "form_rpesos_quatro");
+}
+
 TEST_F(JanelasAvancadasQt, OptionsAndLimitsWindows) {
   EscolheRestricaoAosPesos();
   ASSERT_TRUE(P().FormAvanz->RGTipoRest->UserSelect(1));

@@ -150,6 +150,23 @@ TEST_F(FuzzyTest, CellsOutsideTheLayoutAreNotChecked) {
   EXPECT_TRUE(VerificaLimites(P()));
 }
 
+// The cells are read by the locale's conversion: with the decimal point a
+// comma fraction is no number and counts as 0, a point fraction is read.
+TEST_F(FuzzyTest, CellsAreReadWithTheLocalesDecimalSeparator) {
+  Copia(2);
+  Separadores(kPontoDecimal);
+  struct Caso {
+    const char* otimista;  // of the input, whose pessimistic value is 1
+    bool ok;
+  };
+  for (const Caso& caso : {Caso{"1,5", true}, Caso{"1.5", false}, Caso{" 0.5 ", true}}) {
+    SCOPED_TRACE(caso.otimista);
+    Fuzzy().SetCells(1, 1, "1");
+    Fuzzy().SetCells(2, 1, caso.otimista);
+    EXPECT_EQ(VerificaLimites(P()), caso.ok);
+  }
+}
+
 TEST_F(FuzzyTest, MulticriterioShowsTheCountsDialogAndCloses) {
   Copia(0);
   ASSERT_TRUE(P().FormFuzzy->btMulticriterio->UserClick());

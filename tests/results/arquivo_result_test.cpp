@@ -257,6 +257,7 @@ TEST(UltimoComponente, DoCaminho) {
   EXPECT_EQ(arquivo_result::UltimoComponente("bancos.txt"), "bancos.txt");
   EXPECT_EQ(arquivo_result::UltimoComponente(""), "");
   EXPECT_EQ(arquivo_result::UltimoComponente("/dados/"), "");
+  EXPECT_EQ(arquivo_result::UltimoComponente("/dados/a\\b.txt"), "a\\b.txt");
 }
 
 }  // namespace

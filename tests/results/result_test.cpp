@@ -381,5 +381,23 @@ TEST_F(JanelaResultados, MostradaDeNovoDepoisDeNovoDEA) {
   EXPECT_EQ(R().LblEficiencia->Caption(), "Eficiência modelo CCR, orientação input");
 }
 
+// A count refused since the last run: "Fronteira Padrão" reports it and the
+// window stays hidden, so the grid of the problem before never shows.
+TEST_F(JanelaResultados, ContagemRecusadaNaoMostraOProblemaAnterior) {
+  RodaTresDMUs();
+  ASSERT_TRUE(R().BitBtn_Pesim->UserClick());
+  ASSERT_TRUE(Menu().Novo1->UserChoose());
+  DigitaContagens("200", "1", "1");
+  ASSERT_EQ(P().NumDMU, 200);
+  ASSERT_TRUE(Menu().FPadrao->Enabled());
+  const size_t antes = Mensagens().size();
+
+  ASSERT_TRUE(Menu().FPadrao->UserChoose());
+  EXPECT_FALSE(R().Visible());
+  ASSERT_EQ(Mensagens().size(), antes + 1);
+  EXPECT_EQ(Mensagens().back(), "Número máximo de 150 DMUs.");
+  EXPECT_TRUE(Menu().FPadrao->Enabled());
+}
+
 }  // namespace
 }  // namespace korv::teste

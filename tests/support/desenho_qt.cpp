@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QFontMetrics>
 #include <QString>
 
+#include "platform/qt/convert.h"
+#include "platform/qt/qt_application.h"
 #include "platform/qt/render.h"
 
 namespace korv::teste {
@@ -35,6 +38,25 @@ void EsperaDesenho(forms::Form& janela, const std::string& caminho) {
   ASSERT_FALSE(lida.isNull()) << caminho;
   EXPECT_GE(lida.width(), janela.Width / 2) << caminho;
   EXPECT_GE(lida.height(), janela.Height / 2) << caminho;
+}
+
+std::vector<std::string> TextosCortados(const forms::StringGrid& grade, int linha) {
+  qt::EnsureQApplication();
+  const QFontMetrics metricas(qt::ToQFont(grade.EffectiveFont()));
+  std::vector<std::string> cortados;
+  for (int c = 0; c < grade.ColCount(); ++c) {
+    std::string texto = grade.Cells(c, linha);
+    texto.erase(texto.find_last_not_of(' ') + 1);
+    if (metricas.horizontalAdvance(qt::ToQString(texto)) + 3 > grade.ColWidths(c)) cortados.push_back(texto);
+  }
+  return cortados;
+}
+
+bool ColunasCabem(const forms::StringGrid& grade) {
+  int largura = 0;
+  for (int c = 0; c < grade.ColCount(); ++c) largura += grade.ColWidths(c) + grade.GridLineWidth;
+  // The grid's sunken border takes two pixels on each side.
+  return largura <= grade.Width - 4;
 }
 
 }  // namespace korv::teste

@@ -2,12 +2,18 @@
 // as a person would answer them, return what the program expects.
 #include <QDir>
 #include <QFile>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "platform/forms/forms.h"
+#include "platform/qt/dialogs.h"
 #include "platform/rtl/errors.h"
 #include "tests/platform/qt/qt_test_support.h"
 
@@ -62,6 +68,20 @@ TEST_F(BoxTest, ASimpleMessageIsCaptionedWithTheTitleAndHasOneButton) {
   EXPECT_EQ(seen.text, QString::fromUtf8("Número máximo de 150 DMUs"));
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
   EXPECT_EQ(seen.buttons, QStringList{"OK"});
+}
+
+// A box with a short text is still wide enough for its whole title.
+TEST_F(BoxTest, AShortMessageLeavesRoomForTheTitle) {
+  app->SetTitle("KORVv3.0");
+  int width = 0;
+  AnswerNextModal([&width](QWidget* modal) {
+    width = modal->width();
+    modal->close();
+  });
+  app->ShowMessage("Ok.");
+  const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance("KORVv3.0");
+  EXPECT_GE(width, MessageBoxMinimumWidth(QStringLiteral("KORVv3.0")));
+  EXPECT_GE(width, title + 130);
 }
 
 TEST_F(BoxTest, AnErrorFromAClickShowsTheDefaultHandlersBoxAndTheProgramGoesOn) {
@@ -231,6 +251,51 @@ TEST_F(FileDialogTest, TheDefaultExtensionIsAddedOnceAndCancelChangesNothing) {
   AnswerDialog(cancelled, {});
   EXPECT_FALSE(open->Execute());
   EXPECT_EQ(QString::fromStdString(open->FileName), QDir::toNativeSeparators(Path("exemplo.txt")));
+}
+
+// On a Portuguese system Qt's own texts are Portuguese (the file dialog, the
+// buttons of a message box), and the dialog opens wide enough for its list's
+// columns and their headings.
+TEST_F(FileDialogTest, InPortugueseWithEveryColumnShown) {
+  ASSERT_TRUE(InstallQtTranslations(QLocale(QLocale::Portuguese, QLocale::Brazil)));
+  struct Seen {
+    QString lookIn, accept, cancel;
+    int columns = 0, viewport = 0;
+    QStringList cut;
+  } seen;
+  AnswerNextModal([&seen](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))) seen.lookIn = label->text();
+    if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
+      if (QPushButton* b = box->button(QDialogButtonBox::Save)) seen.accept = b->text();
+      if (QPushButton* b = box->button(QDialogButtonBox::Cancel)) seen.cancel = b->text();
+    }
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    QHeaderView* header = tree->header();
+    seen.columns = header->length();
+    seen.viewport = tree->viewport()->width();
+    for (int i = 0; i < header->count(); ++i) {
+      const QString heading = tree->model()->headerData(i, Qt::Horizontal).toString();
+      if (header->fontMetrics().horizontalAdvance(heading) + 8 > header->sectionSize(i)) seen.cut << heading;
+    }
+    dialog->reject();
+  });
+  EXPECT_FALSE(save->Execute());
+  SeenBox box;
+  AnswerBox(box, QStringLiteral("Não"));
+  EXPECT_EQ(app->MessageBox("Deseja salvar?", "KORVv3.0", forms::MB_YESNO), forms::mrNo);
+  EXPECT_TRUE(InstallQtTranslations(QLocale(QLocale::Portuguese, QLocale::Portugal)));
+  EXPECT_FALSE(InstallQtTranslations(QLocale::c()));
+
+  EXPECT_EQ(seen.lookIn, QStringLiteral("Procurar em:"));
+  EXPECT_EQ(seen.accept.remove('&'), QStringLiteral("Salvar"));
+  EXPECT_EQ(seen.cancel.remove('&'), QStringLiteral("Cancelar"));
+  EXPECT_EQ(box.buttons, (QStringList{"Sim", "Não"}));
+  EXPECT_GT(seen.columns, 0);
+  EXPECT_LE(seen.columns, seen.viewport);
+  EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(", ").toStdString();
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // after the message, and nothing but painting happens inside PaintNow.
 #include <QPointer>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
+#include <functional>
 
 #include "platform/forms/forms.h"
 #include "tests/platform/qt/qt_test_support.h"
@@ -93,6 +96,45 @@ TEST_F(LoopTest, PaintingNowRunsNoTimerAndNoPostedCall) {
   app->ProcessMessages();
   EXPECT_GE(fired, 1);
   EXPECT_EQ(posted, 1);
+}
+
+// A window shown and painted at once (the splash, before the start-up's wait,
+// in which no message is handled) is on the screen with its picture when
+// Update returns: exposed, and painted after it was exposed.
+TEST_F(LoopTest, PaintingNowLeavesTheShownWindowExposedAndPainted) {
+  auto* label = new forms::Label(main);
+  label->SetCaption("KORV v3.0- Zebrin v3.0");
+  label->SetBounds(10, 10, 200, 30);
+  main->Show();
+  QWidget* window = back.WidgetOf(*main);
+  ASSERT_NE(window, nullptr);
+  bool exposedAtPaint = false;
+  int paints = 0;
+  struct Watch : QObject {
+    std::function<void()> onPaint;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) onPaint();
+      return false;
+    }
+  } watch;
+  watch.onPaint = [&] {
+    ++paints;
+    exposedAtPaint = window->windowHandle() && window->windowHandle()->isExposed();
+  };
+  window->installEventFilter(&watch);
+  main->Update();
+  window->removeEventFilter(&watch);
+  ASSERT_NE(window->windowHandle(), nullptr);
+  EXPECT_TRUE(window->windowHandle()->isExposed());
+  EXPECT_GE(paints, 1);
+  EXPECT_TRUE(exposedAtPaint);
+  const QImage shown = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+  ASSERT_FALSE(shown.isNull());
+  bool drawn = false;
+  for (int y = 0; y < shown.height() && !drawn; y += 2) {
+    for (int x = 0; x < shown.width() && !drawn; x += 2) drawn = qGray(shown.pixel(x, y)) < 100;
+  }
+  EXPECT_TRUE(drawn) << "the label's text is on the screen";
 }
 
 }  // namespace

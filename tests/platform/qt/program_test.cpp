@@ -5,13 +5,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
 
 #include "app/principal.h"
 #include "app/programa.h"
 #include "app/unit_dados.h"
 #include "app/unit_dea.h"
+#include "multicriteria/unit_fmulticriterio.h"
+#include "multicriteria/unit_multicriterio.h"
 #include "platform/qt/render.h"
+#include "platform/qt/style.h"
 #include "results/result.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/platform/rtl/format_guard.h"
@@ -116,6 +120,90 @@ TEST_F(ProgramOnQt, TheSplashesCloseInTheLoopAndSairEndsIt) {
   app->Run();
   EXPECT_TRUE(splashesGone);
   EXPECT_TRUE(app->Terminated());
+}
+
+// "Borda", the counts and "&OK" while the matrix window is open behind the
+// maximised main window: the matrix comes to the front and has the keyboard,
+// and the counts dialog closing does not hand it back to the main window.
+TEST_F(ProgramOnQt, OkOfTheCountsBringsTheOpenMatrixToTheFront) {
+  QWidget* main = back.WidgetOf(*P.Form_Inicial);
+  QWidget* matriz = back.WidgetOf(*P.Frm_Matriz_Multicriterio);
+  WaitUntilActive(main);
+  auto contagens = [&] {
+    ChooseFromMenuBar(P.Form_Inicial->Multicriterio1, P.Form_Inicial->Borda1);
+    ASSERT_TRUE(P.Form_Multi->Visible());
+    WaitUntilActive(back.WidgetOf(*P.Form_Multi));
+    ASSERT_TRUE(P.Form_Multi->ME_Alternativas->UserTypeText("3"));
+    ASSERT_TRUE(P.Form_Multi->ME_criterio->UserTypeText("2"));
+    QTest::mouseClick(back.WidgetOf(*P.Form_Multi->Btn_OK), Qt::LeftButton);
+  };
+  contagens();
+  ASSERT_TRUE(P.Frm_Matriz_Multicriterio->Visible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(matriz));
+
+  // The person clicks the main window: it goes above the matrix.
+  WaitUntilActive(main);
+  ASSERT_EQ(back.StackingOrder().back(), main);
+  contagens();
+  EXPECT_FALSE(P.Form_Multi->Visible());
+  QTest::qWait(50);  // activations still on their way arrive
+  EXPECT_EQ(QApplication::activeWindow(), matriz);
+  ASSERT_FALSE(back.StackingOrder().empty());
+  EXPECT_EQ(back.StackingOrder().back(), matriz);
+}
+
+// The modal about box goes above the stay-on-top windows, the results window
+// among them, and stays there while it is open.
+TEST_F(ProgramOnQt, TheAboutBoxOpensAboveTheStayOnTopWindows) {
+  QWidget* main = back.WidgetOf(*P.Form_Inicial);
+  WaitUntilActive(main);
+  P.FormResult->Show();
+  QWidget* results = back.WidgetOf(*P.FormResult);
+  ASSERT_TRUE(results->windowFlags() & Qt::WindowStaysOnTopHint);
+  bool seen = false;
+  AnswerNextModal([&](QWidget* modal) {
+    seen = true;
+    EXPECT_EQ(modal->windowTitle(), QStringLiteral("Sobre este programa"));
+    EXPECT_TRUE(modal->windowFlags() & Qt::WindowStaysOnTopHint);
+    const std::vector<QWidget*> order = back.StackingOrder();
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back(), modal);
+    EXPECT_NE(std::find(order.begin(), order.end(), results), order.end());
+    EXPECT_EQ(QApplication::activeWindow(), modal);
+    modal->close();
+  });
+  ChooseFromMenuBar(P.Form_Inicial->Sobre1, P.Form_Inicial->Sobre2);
+  EXPECT_TRUE(seen);
+}
+
+// The focus a person cannot see is no help: after Enter in the last field of
+// the dimensions dialog the focus is on "&OK", and in the multicriteria counts
+// dialog it starts on "&OK"; both show the style's mark there and only there.
+TEST_F(ProgramOnQt, TheFocusedButtonOfTheDialogsShowsTheMark) {
+  auto marca = [&](forms::Form& janela, forms::Control& botao, const char* png) {
+    QWidget* window = back.WidgetOf(janela);
+    QWidget* widget = back.WidgetOf(botao);
+    const QImage image = RenderForm(janela).convertToFormat(QImage::Format_RGB32);
+    image.save(QString::fromStdString(ArtifactPath(std::string("program/") + png)));
+    return DarkShareOfMark(image, ProgramStyle::ButtonFocusRect(widget->rect()).translated(
+                                      widget->mapTo(window, QPoint(0, 0))));
+  };
+  WaitUntilActive(back.WidgetOf(*P.Form_Inicial));
+  ChooseFromMenuBar(P.Form_Inicial->Arquivo1, P.Form_Inicial->Novo1);
+  WaitUntilActive(back.WidgetOf(*P.Apres));
+  EXPECT_LT(marca(*P.Apres, *P.Apres->BbtnOK1, "dimensoes_antes.png"), 0.1);
+  for (const char* campo : {"3", "1", "1"}) {
+    Type(campo, back.WidgetOf(*P.Apres));
+    Press(Qt::Key_Return, back.WidgetOf(*P.Apres));
+  }
+  ASSERT_TRUE(P.Apres->BbtnOK1->Focused());
+  EXPECT_GT(marca(*P.Apres, *P.Apres->BbtnOK1, "dimensoes_foco_ok.png"), 0.3);
+
+  ChooseFromMenuBar(P.Form_Inicial->Multicriterio1, P.Form_Inicial->Borda1);
+  WaitUntilActive(back.WidgetOf(*P.Form_Multi));
+  ASSERT_TRUE(P.Form_Multi->Btn_OK->Focused());
+  EXPECT_GT(marca(*P.Form_Multi, *P.Form_Multi->Btn_OK, "multi_foco_ok.png"), 0.3);
+  EXPECT_LT(marca(*P.Form_Multi, *P.Form_Multi->Btn_Cancelar, "multi_foco_ok.png"), 0.1);
 }
 
 }  // namespace

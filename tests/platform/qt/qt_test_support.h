@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -50,6 +51,21 @@ class QtTest : public ::testing::Test {
   std::unique_ptr<forms::Application> app;
   QtBackEnd& back;
 };
+
+// The share of the top and left edges of `mark` (a focus mark's rectangle in
+// the picture) that are drawn dark, as the style's dotted line is: about half
+// where the mark is, none where it is not.
+inline double DarkShareOfMark(const QImage& image, const QRect& mark) {
+  int dark = 0;
+  int all = 0;
+  auto look = [&](int x, int y) {
+    ++all;
+    if (qGray(image.pixel(x, y)) < 110) ++dark;
+  };
+  for (int x = mark.left() + 2; x < mark.right() - 1; ++x) look(x, mark.top());
+  for (int y = mark.top() + 2; y < mark.bottom() - 1; ++y) look(mark.left(), y);
+  return all ? static_cast<double>(dark) / all : 0.0;
+}
 
 // Calls `answer` with the modal widget as soon as one shows (the box or
 // dialog a handler opened), from the modal loop that waits for it.
