@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/programa.h"
+#include "program/programa.h"
 
 namespace korv {
 

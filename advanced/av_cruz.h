@@ -4,7 +4,7 @@
 // "&Salvar" writes the cross-evaluation file.
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form.h"

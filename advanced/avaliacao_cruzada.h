@@ -5,7 +5,7 @@
 // restriction rows.
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "model/dea_state.h"
 
 namespace korv {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"

@@ -1,7 +1,7 @@
 // The full problem on the program object: brought back after a variable
 // selection, and the grid column of each selected variable.
 #include "advanced/selecao_variaveis.h"
-#include "app/programa.h"
+#include "program/programa.h"
 #include "app/unit_dados.h"
 #include "platform/forms/string_grid.h"
 

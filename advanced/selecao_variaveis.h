@@ -11,7 +11,7 @@
 // frontiers.
 #pragma once
 
-#include "advanced/estado_selecao.h"
+#include "model/estado_selecao.h"
 #include "engine/blocos_lp.h"
 #include "model/dea_state.h"
 

@@ -3,7 +3,7 @@
 // order (VerificaLimites, result in LimitesOk).
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"

@@ -2,7 +2,7 @@
 // out the fuzzy data window's grid from the data grid and shows that window.
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"

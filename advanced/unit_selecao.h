@@ -4,7 +4,7 @@
 // hands the selected model to the results window.
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/edit.h"
 #include "platform/forms/form.h"

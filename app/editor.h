@@ -3,7 +3,7 @@
 // shown and back into the data grid on "&OK".
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"

@@ -4,7 +4,7 @@
 // earliest and only once the event loop runs.
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bitmap.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"

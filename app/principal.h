@@ -4,7 +4,7 @@
 // them through the members below (P.Form_Inicial->FPadrao, ...).
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/main_menu.h"

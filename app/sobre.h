@@ -2,7 +2,7 @@
 // frees it; the FormSobre of the start-up list is never shown.
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"

@@ -1,5 +1,4 @@
 target_sources(korv_ui PRIVATE
-  ${CMAKE_SOURCE_DIR}/app/programa.cpp
   ${CMAKE_SOURCE_DIR}/app/arquivo_dados.cpp
   ${CMAKE_SOURCE_DIR}/app/principal.cpp
   ${CMAKE_SOURCE_DIR}/app/unit_dea.cpp

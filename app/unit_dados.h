@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "engine/blocos_lp.h"
 #include "engine/vista_grade.h"
 #include "platform/forms/bit_btn.h"

@@ -3,7 +3,7 @@
 // data window's grid for the new problem.
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/mask_edit.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"

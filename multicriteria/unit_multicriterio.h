@@ -3,7 +3,7 @@
 // the matrix of the matrix window for them and shows that window.
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"

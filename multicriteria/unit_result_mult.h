@@ -3,7 +3,7 @@
 // The matrix window fills it (TFrm_Matriz_Multicriterio::MostraBorda).
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/string_grid.h"

@@ -2,7 +2,7 @@
 // slack and the target of the standard-frontier run.
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/string_grid.h"

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/rtl/text_file.h"
 

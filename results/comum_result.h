@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "engine/blocos_lp.h"
 #include "platform/forms/bitmap.h"
 #include "platform/forms/types.h"

@@ -2,7 +2,7 @@
 // variables in its standard-frontier LP (for BCC also the free variable).
 #pragma once
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/string_grid.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "app/principal.h"
-#include "app/programa.h"
+#include "program/programa.h"
 #include "app/unit_dados.h"
 #include "app/unit_dea.h"
 #include "platform/qt/render.h"

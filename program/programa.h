@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "advanced/estado_selecao.h"
+#include "model/estado_selecao.h"
 #include "model/dea_state.h"
 #include "platform/forms/application.h"
 
