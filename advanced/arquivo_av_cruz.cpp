@@ -10,6 +10,7 @@
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/convert.h"
 #include "platform/rtl/text_file.h"
+#include "program/programa.h"
 
 namespace korv {
 namespace {

@@ -7,6 +7,7 @@
 #include "app/unit_dados.h"
 #include "platform/forms/combo_box.h"
 #include "platform/rtl/number_format.h"
+#include "program/programa.h"
 
 namespace korv {
 

@@ -11,6 +11,7 @@
 #include "engine/limites.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/main_menu.h"
+#include "program/programa.h"
 
 namespace korv {
 

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -14,6 +13,8 @@
 #include "platform/forms/radio_group.h"
 
 namespace korv {
+
+struct Programa;
 
 // Messages of "&Ok" for a refused count.
 inline constexpr const char* MsgIndiqueRestricoes = "Indique número de restrições";

@@ -8,6 +8,7 @@
 #include "engine/limites.h"
 #include "platform/rtl/convert.h"
 #include "platform/rtl/format_settings.h"
+#include "program/programa.h"
 
 namespace korv {
 

@@ -8,6 +8,7 @@
 #include "advanced/unit_incerteza.h"
 #include "app/unit_dados.h"
 #include "multicriteria/unit_multicriterio.h"
+#include "program/programa.h"
 
 namespace korv {
 

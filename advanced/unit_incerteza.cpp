@@ -7,6 +7,7 @@
 #include "advanced/unit_fdea.h"
 #include "app/unit_dados.h"
 #include "platform/forms/string_grid.h"
+#include "program/programa.h"
 
 namespace korv {
 

@@ -8,6 +8,7 @@
 #include "platform/forms/combo_box.h"
 #include "platform/forms/radio_group.h"
 #include "platform/forms/string_grid.h"
+#include "program/programa.h"
 #include "results/result.h"
 
 namespace korv {

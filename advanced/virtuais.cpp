@@ -7,6 +7,7 @@
 #include "app/unit_dados.h"
 #include "platform/forms/radio_group.h"
 #include "platform/rtl/convert.h"
+#include "program/programa.h"
 
 namespace korv {
 

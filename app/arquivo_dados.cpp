@@ -10,6 +10,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/text_file.h"
+#include "program/programa.h"
 
 namespace korv {
 

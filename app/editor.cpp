@@ -8,6 +8,7 @@
 #include "app/glifos.h"
 #include "app/unit_dados.h"
 #include "platform/rtl/convert.h"
+#include "program/programa.h"
 
 namespace korv {
 namespace {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/glifos.h"
+#include "program/programa.h"
 
 namespace korv {
 

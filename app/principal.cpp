@@ -14,6 +14,7 @@
 #include "platform/forms/combo_box.h"
 #include "platform/forms/mask_edit.h"
 #include "platform/forms/timer.h"
+#include "program/programa.h"
 #include "results/alv_folg.h"
 #include "results/lambda.h"
 #include "results/pesos.h"

@@ -4,7 +4,6 @@
 // them through the members below (P.Form_Inicial->FPadrao, ...).
 #pragma once
 
-#include "program/programa.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/main_menu.h"
@@ -12,6 +11,8 @@
 #include "platform/forms/tool_bar.h"
 
 namespace korv {
+
+struct Programa;
 
 class TForm_Inicial : public forms::Form {
  public:

@@ -5,6 +5,7 @@
 
 #include "app/glifos.h"
 #include "platform/forms/application.h"
+#include "program/programa.h"
 
 namespace korv {
 

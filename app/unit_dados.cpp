@@ -13,6 +13,7 @@
 #include "engine/limites.h"
 #include "multicriteria/unit_multicriterio.h"
 #include "platform/forms/radio_group.h"
+#include "program/programa.h"
 #include "results/result.h"
 
 namespace korv {

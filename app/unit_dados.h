@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "program/programa.h"
 #include "engine/blocos_lp.h"
 #include "engine/vista_grade.h"
 #include "platform/forms/bit_btn.h"
@@ -17,6 +16,8 @@
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 class TDados : public forms::Form {
  public:

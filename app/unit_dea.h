@@ -3,13 +3,14 @@
 // data window's grid for the new problem.
 #pragma once
 
-#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/mask_edit.h"
 #include "platform/forms/static_text.h"
 
 namespace korv {
+
+struct Programa;
 
 class TApres : public forms::Form {
  public:

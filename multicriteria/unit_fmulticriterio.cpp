@@ -9,6 +9,7 @@
 #include "platform/rtl/checked_math.h"
 #include "platform/rtl/convert.h"
 #include "platform/rtl/errors.h"
+#include "program/programa.h"
 
 namespace korv {
 

@@ -8,6 +8,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/convert.h"
+#include "program/programa.h"
 
 namespace korv {
 namespace {

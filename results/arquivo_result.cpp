@@ -8,6 +8,7 @@
 #include "platform/forms/radio_group.h"
 #include "platform/rtl/convert.h"
 #include "platform/rtl/number_format.h"
+#include "program/programa.h"
 #include "results/comum_result.h"
 
 namespace korv::arquivo_result {

@@ -13,9 +13,12 @@
 
 #include <string>
 
-#include "program/programa.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/rtl/text_file.h"
+
+namespace korv {
+struct Programa;
+}
 
 namespace korv::arquivo_result {
 

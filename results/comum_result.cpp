@@ -10,6 +10,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/number_format.h"
+#include "program/programa.h"
 
 namespace korv::result {
 

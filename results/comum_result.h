@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "program/programa.h"
 #include "engine/blocos_lp.h"
 #include "platform/forms/bitmap.h"
 #include "platform/forms/types.h"
 
 namespace korv {
+
+struct Programa;
 
 namespace forms {
 class BitBtn;

@@ -4,6 +4,7 @@
 #include "app/principal.h"
 #include "engine/eficiencias.h"
 #include "platform/forms/main_menu.h"
+#include "program/programa.h"
 #include "results/comum_result.h"
 #include "results/result.h"
 

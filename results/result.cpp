@@ -6,6 +6,7 @@
 #include "app/unit_dados.h"
 #include "engine/eficiencias.h"
 #include "platform/forms/main_menu.h"
+#include "program/programa.h"
 #include "results/alv_folg.h"
 #include "results/arquivo_result.h"
 #include "results/comum_result.h"

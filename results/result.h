@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "program/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form.h"
@@ -16,6 +15,8 @@
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFormResult : public forms::Form {
  public:
