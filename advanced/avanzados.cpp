@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "advanced/rpesos.h"
-#include "advanced/selecao_variaveis.h"
+#include "engine/selecao_variaveis.h"
 #include "advanced/virtuais.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"

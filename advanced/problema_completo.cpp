@@ -1,6 +1,6 @@
 // The full problem on the program object: brought back after a variable
 // selection, and the grid column of each selected variable.
-#include "advanced/selecao_variaveis.h"
+#include "engine/selecao_variaveis.h"
 #include "program/programa.h"
 #include "app/unit_dados.h"
 #include "platform/forms/string_grid.h"

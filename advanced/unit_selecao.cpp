@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "advanced/avanzados.h"
-#include "advanced/selecao_variaveis.h"
+#include "engine/selecao_variaveis.h"
 #include "app/unit_dados.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/radio_group.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "advanced/selecao_variaveis.h"
+#include "engine/selecao_variaveis.h"
 #include "app/glifos.h"
 #include "app/unit_dados.h"
 #include "platform/rtl/convert.h"

@@ -4,7 +4,7 @@
 
 #include "advanced/av_cruz.h"
 #include "advanced/avanzados.h"
-#include "advanced/selecao_variaveis.h"
+#include "engine/selecao_variaveis.h"
 #include "advanced/unit_selecao.h"
 #include "app/editor.h"
 #include "app/glifos.h"
