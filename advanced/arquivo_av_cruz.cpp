@@ -2,7 +2,7 @@
 #include "advanced/arquivo_av_cruz.h"
 
 #include "advanced/av_cruz.h"
-#include "engine/selecao_variaveis.h"
+#include "advanced/problema_completo.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"
 #include "engine/limites.h"

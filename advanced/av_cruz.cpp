@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "advanced/problema_completo.h"
 #include "engine/avaliacao_cruzada.h"
-#include "engine/selecao_variaveis.h"
 #include "app/unit_dados.h"
 #include "platform/forms/combo_box.h"
 #include "platform/rtl/number_format.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "advanced/problema_completo.h"
 #include "advanced/rpesos.h"
-#include "engine/selecao_variaveis.h"
 #include "advanced/virtuais.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"

@@ -1,9 +1,11 @@
 // The full problem on the program object: brought back after a variable
 // selection, and the grid column of each selected variable.
-#include "engine/selecao_variaveis.h"
-#include "program/programa.h"
+#include "advanced/problema_completo.h"
+
 #include "app/unit_dados.h"
+#include "engine/selecao_variaveis.h"
 #include "platform/forms/string_grid.h"
+#include "program/programa.h"
 
 namespace korv {
 

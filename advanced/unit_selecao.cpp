@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "advanced/avanzados.h"
+#include "advanced/problema_completo.h"
 #include "engine/selecao_variaveis.h"
 #include "app/unit_dados.h"
 #include "platform/forms/combo_box.h"

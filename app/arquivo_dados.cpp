@@ -1,6 +1,6 @@
 #include "app/arquivo_dados.h"
 
-#include "engine/selecao_variaveis.h"
+#include "advanced/problema_completo.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"
 #include "platform/forms/bit_btn.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/selecao_variaveis.h"
+#include "advanced/problema_completo.h"
 #include "app/glifos.h"
 #include "app/unit_dados.h"
 #include "platform/rtl/convert.h"

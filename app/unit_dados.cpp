@@ -4,7 +4,7 @@
 
 #include "advanced/av_cruz.h"
 #include "advanced/avanzados.h"
-#include "engine/selecao_variaveis.h"
+#include "advanced/problema_completo.h"
 #include "advanced/unit_selecao.h"
 #include "app/editor.h"
 #include "app/glifos.h"
@@ -318,17 +318,13 @@ void TDados::AvaliacaoCruzada() {
   P.Form_Inicial->Orientacao->SetEnabled(true);
 }
 
+// The engine's run, then the window steps: virtual-weight rows close the data
+// window, and the results window shows what the run left.
 void TDados::RodaDEA() {
-  engine::VerificaLimites(P);
-  engine::LimpaResultados(P);
-  LeValoresDigitados(P);
-  // Virtual-weight rows close the data window as the first LP is built.
-  if (engine::UsaLinhasVirtuais(P)) Close();
   const bool normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;
-  engine::ExecutaFronteiraPadrao(P, ModeloEscolhido(), OrientacaoEscolhida(), normalizar);
-  P.EscalaPadrao = engine::EscalaDaFronteiraPadrao(P, normalizar);
-  engine::ExecutaFronteiraInvertida(P, ModeloEscolhido(), OrientacaoEscolhida(),
-                                    normalizar, StgDados->RowCount());
+  P.EscalaPadrao = engine::ExecutaDEA(P, VistaStgDados(*StgDados), ModeloEscolhido(),
+                                      OrientacaoEscolhida(), normalizar);
+  if (engine::UsaLinhasVirtuais(P)) Close();
   P.FormResult->Show();
 }
 
