@@ -5,7 +5,7 @@
 #include <string>
 
 #include "advanced/problema_completo.h"
-#include "app/glifos.h"
+#include "ui/glifos.h"
 #include "app/unit_dados.h"
 #include "platform/rtl/convert.h"
 #include "program/programa.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/glifos.h"
+#include "ui/glifos.h"
 #include "program/programa.h"
 
 namespace korv {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/glifos.h"
+#include "ui/glifos.h"
 #include "platform/forms/application.h"
 #include "program/programa.h"
 

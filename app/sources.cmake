@@ -7,5 +7,4 @@ target_sources(korv_ui PRIVATE
   ${CMAKE_SOURCE_DIR}/app/inicio.cpp
   ${CMAKE_SOURCE_DIR}/app/editor.cpp
   ${CMAKE_SOURCE_DIR}/app/leia_me.cpp
-  ${CMAKE_SOURCE_DIR}/app/glifos.cpp
 )

@@ -7,7 +7,7 @@
 #include "advanced/problema_completo.h"
 #include "advanced/unit_selecao.h"
 #include "app/editor.h"
-#include "app/glifos.h"
+#include "ui/glifos.h"
 #include "app/principal.h"
 #include "engine/dea_run.h"
 #include "engine/limites.h"

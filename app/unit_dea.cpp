@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/glifos.h"
+#include "ui/glifos.h"
 #include "app/unit_dados.h"
 #include "platform/forms/application.h"
 #include "platform/forms/string_grid.h"

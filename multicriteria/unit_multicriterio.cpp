@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/glifos.h"
+#include "ui/glifos.h"
 #include "app/unit_dea.h"
 #include "multicriteria/unit_fmulticriterio.h"
 #include "platform/forms/application.h"

@@ -1,4 +1,4 @@
-#include "app/glifos.h"
+#include "ui/glifos.h"
 
 namespace korv {
 namespace {
