@@ -7,11 +7,11 @@
 #include "advanced/virtuais.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"
-#include "app/unit_dea.h"
 #include "engine/limites.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/main_menu.h"
 #include "program/programa.h"
+#include "ui/campos.h"
 
 namespace korv {
 

@@ -55,7 +55,7 @@ TFormEditor::TFormEditor(forms::Application& app, Programa& p) : Form(app), P(p)
   BitBtnOK = new forms::BitBtn(this);
   BitBtnOK->Name = "BitBtnOK";
   BitBtnOK->SetCaption("&OK");
-  BitBtnOK->Glyph = GlifoOk();
+  BitBtnOK->Glyph = DesenhaGlifo(Glifo::Ok);
   BitBtnOK->SetBounds(116, 340, 100, 32);
   BitBtnOK->TabOrder = 2;
   BitBtnOK->OnClick = std::bind_front(&TFormEditor::BitBtnOKClick, this);
@@ -63,7 +63,7 @@ TFormEditor::TFormEditor(forms::Application& app, Programa& p) : Form(app), P(p)
   BitBtnCancel = new forms::BitBtn(this);
   BitBtnCancel->Name = "BitBtnCancel";
   BitBtnCancel->SetCaption("Cancela&r");
-  BitBtnCancel->Glyph = GlifoCancela();
+  BitBtnCancel->Glyph = DesenhaGlifo(Glifo::Cancela);
   BitBtnCancel->SetBounds(236, 340, 100, 32);
   BitBtnCancel->TabOrder = 3;
   BitBtnCancel->OnClick = std::bind_front(&TFormEditor::BitBtnCancelClick, this);

@@ -145,21 +145,21 @@ void TDados::CriaEscolhas() {
 void TDados::CriaBotoes() {
   BitBtnEditor = Botao(this, "BitBtnEditor", "&Editor", 8, 6);
   BitBtnEditor->Hint = "Editar";
-  BitBtnEditor->Glyph = GlifoEditor();
+  BitBtnEditor->Glyph = DesenhaGlifo(Glifo::Editor);
   BitBtnEditor->OnClick = std::bind_front(&TDados::BitBtnEditorClick, this);
 
   BBtnSalvar = Botao(this, "BBtnSalvar", "&Salvar", 120, 7);
   BBtnSalvar->Hint = "Salvar os resultados";
   BBtnSalvar->Cursor = forms::crHandPoint;
-  BBtnSalvar->Glyph = GlifoSalvar();
+  BBtnSalvar->Glyph = DesenhaGlifo(Glifo::Salvar);
   BBtnSalvar->OnClick = std::bind_front(&TDados::BBtnSalvarClick, this);
 
   BitBtnCancel = Botao(this, "BitBtnCancel", "Cancela&r", 232, 5);
-  BitBtnCancel->Glyph = GlifoCancela();
+  BitBtnCancel->Glyph = DesenhaGlifo(Glifo::Cancela);
   BitBtnCancel->OnClick = std::bind_front(&TDados::BitBtnCancelClick, this);
 
   BitBtnOK2 = Botao(this, "BitBtnOK2", "&Calcular", 344, 4);
-  BitBtnOK2->Glyph = GlifoCalcular();
+  BitBtnOK2->Glyph = DesenhaGlifo(Glifo::Calcular);
   BitBtnOK2->OnClick = std::bind_front(&TDados::BitBtnOK2Click, this);
 
   btMulti2 = Botao(this, "btMulti2", "Multicritério", 456, 8);
@@ -171,7 +171,7 @@ void TDados::CriaBotoes() {
   BitBtnDEA = Botao(this, "BitBtnDEA", "DEA ", 568, 10);
   BitBtnDEA->Hide();
   BitBtnOKMult = Botao(this, "BitBtnOKMult", "&OK", 568, 11);
-  BitBtnOKMult->Glyph = GlifoOk();
+  BitBtnOKMult->Glyph = DesenhaGlifo(Glifo::Ok);
   BitBtnOKMult->Hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ui/campos.h"
 #include "ui/glifos.h"
 #include "app/unit_dados.h"
 #include "platform/forms/application.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr const char* DicaOK = "Clique para ingressar os dados";
 
 }  // namespace
-
-int ContagemDoCampo(const forms::MaskEdit& campo) {
-  int contagem = 0;
-  return rtl::TryStrToInt(rtl::Trim(campo.Text()), contagem) ? contagem : 0;
-}
 
 TApres::TApres(forms::Application& app, Programa& p) : Form(app), P(p) {
   Name = "Apres";
@@ -49,7 +45,7 @@ TApres::TApres(forms::Application& app, Programa& p) : Form(app), P(p) {
   BbtnOK1->Name = "BbtnOK1";
   BbtnOK1->SetCaption("&OK");
   BbtnOK1->Hint = DicaOK;
-  BbtnOK1->Glyph = GlifoOk();
+  BbtnOK1->Glyph = DesenhaGlifo(Glifo::Ok);
   BbtnOK1->SetBounds(48, 148, 100, 32);
   BbtnOK1->TabOrder = 3;
   BbtnOK1->OnClick = std::bind_front(&TApres::BbtnOK1Click, this);
@@ -58,7 +54,7 @@ TApres::TApres(forms::Application& app, Programa& p) : Form(app), P(p) {
   BitBtn1->Name = "BitBtn1";
   BitBtn1->SetCaption("&Cancelar");
   BitBtn1->Hint = DicaOK;
-  BitBtn1->Glyph = GlifoCancela();
+  BitBtn1->Glyph = DesenhaGlifo(Glifo::Cancela);
   BitBtn1->SetBounds(172, 148, 100, 32);
   BitBtn1->TabOrder = 4;
   BitBtn1->OnClick = std::bind_front(&TApres::BitBtn1Click, this);

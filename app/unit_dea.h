@@ -45,9 +45,4 @@ class TApres : public forms::Form {
   Programa& P;
 };
 
-// A count typed in a masked field: the text without leading and trailing
-// blanks and control characters, as a decimal integer; an empty text or one
-// that is not an integer (digits with a blank between them) counts as 0.
-int ContagemDoCampo(const forms::MaskEdit& campo);
-
 }  // namespace korv
