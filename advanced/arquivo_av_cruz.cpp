@@ -103,12 +103,4 @@ void GravaArquivoAvCruz(const Programa& p, const std::string& caminho) {
   arquivo.Write(texto);
   arquivo.Commit();
 }
-
-void TFormAvCruz::BBtnSalvarClick(forms::Object*) {
-  SDialogResult2->FileName = "res*.txt";
-  if (!SDialogResult2->Execute()) return;
-  P.NomeArqAvCruz = SDialogResult2->FileName;
-  GravaArquivoAvCruz(P, P.NomeArqAvCruz);
-}
-
 }  // namespace korv

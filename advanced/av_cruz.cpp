@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "advanced/arquivo_av_cruz.h"
 #include "advanced/problema_completo.h"
 #include "engine/avaliacao_cruzada.h"
 #include "app/unit_dados.h"
+#include "engine/limites.h"
 #include "platform/forms/combo_box.h"
 #include "platform/rtl/number_format.h"
 #include "program/programa.h"
@@ -74,7 +76,7 @@ TFormAvCruz::TFormAvCruz(forms::Application& app, Programa& p) : Form(app), P(p)
 void TFormAvCruz::FormShow(forms::Object*) {
   // A variable selection's model gives way to the full problem the grid shows.
   RestauraProblemaCompleto(P);
-  VerificaProblema(P);
+  engine::VerificaProblema(P);
   EscreveTitulos();
   for (int o = 1; o <= P.NumDMU; ++o) P.EfAvCruz[o] = 0.0;
   P.Dados->Close();
@@ -114,6 +116,13 @@ void TFormAvCruz::BitBtnCancelClick(forms::Object*) {
   Close();
   P.Dados->Show();
   P.Dados->CBoxAvanc->SetItemIndex(0);
+}
+
+void TFormAvCruz::BBtnSalvarClick(forms::Object*) {
+  SDialogResult2->FileName = "res*.txt";
+  if (!SDialogResult2->Execute()) return;
+  P.NomeArqAvCruz = SDialogResult2->FileName;
+  GravaArquivoAvCruz(P, P.NomeArqAvCruz);
 }
 
 }  // namespace korv

@@ -4,6 +4,7 @@
 
 #include "advanced/avanzados.h"
 #include "advanced/problema_completo.h"
+#include "engine/limites.h"
 #include "engine/selecao_variaveis.h"
 #include "app/unit_dados.h"
 #include "platform/forms/combo_box.h"
@@ -92,7 +93,7 @@ void TFormSelecao::CriaBotoes() {
 void TFormSelecao::BitBtn1Click(forms::Object*) {
   // Every selection starts from the full problem as the data grid shows it.
   RestauraProblemaCompleto(P);
-  VerificaProblema(P);
+  engine::VerificaProblema(P);
   VerificaProblemaSelecao(P);
   LeValoresDigitados(P);
   Close();

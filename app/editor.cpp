@@ -5,6 +5,7 @@
 #include <string>
 
 #include "advanced/problema_completo.h"
+#include "engine/limites.h"
 #include "ui/glifos.h"
 #include "app/unit_dados.h"
 #include "platform/rtl/convert.h"
@@ -24,7 +25,7 @@ int LinhasDeCopia(int contagem, const forms::StringGrid& lista) {
 
 void MostraEditor(Programa& p) {
   RestauraProblemaCompleto(p);
-  VerificaProblema(p);
+  engine::VerificaProblema(p);
   p.FormEditor->Show();
 }
 

@@ -90,8 +90,8 @@ class TForm_Inicial : public forms::Form {
   void RestPesosClick(forms::Object* Sender);
   void AvCruzadaClick(forms::Object* Sender);
 
-  // Menu handlers written by other units: "Abrir" (the data-file reader,
-  // app/arquivo_dados.cpp) and the frontier views (results/fronteira_menu.cpp).
+  // "Abrir" (the data-file reader, app/arquivo_dados.h) and the frontier views
+  // of the results window.
   void Abrir1Click(forms::Object* Sender);
   void FPadraoClick(forms::Object* Sender);
   void FInvertClick(forms::Object* Sender);

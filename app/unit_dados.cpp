@@ -6,6 +6,7 @@
 #include "advanced/avanzados.h"
 #include "advanced/problema_completo.h"
 #include "advanced/unit_selecao.h"
+#include "app/arquivo_dados.h"
 #include "app/editor.h"
 #include "ui/glifos.h"
 #include "app/principal.h"
@@ -63,20 +64,6 @@ forms::BitBtn* Botao(forms::Control* pai, const char* nome, const char* caption,
 }
 
 }  // namespace
-
-void VerificaProblema(const Programa& p) {
-  using engine::ELimiteDEA;
-  if (p.NumDMU <= 0) throw ELimiteDEA("Indique número de DMUs");
-  if (p.NumDMU > model::MaxDMU) throw ELimiteDEA(engine::MsgMaxDMU);
-  if (p.NumInputs > model::MaxVariaveis || p.NumOutputs > model::MaxVariaveis) {
-    throw ELimiteDEA(engine::MsgMaxVariaveis);
-  }
-  if (p.NumInputs + p.NumOutputs > model::MaxVariaveis) {
-    throw ELimiteDEA("Número máximo de 20 variáveis, modifique inputs ou outputs");
-  }
-  if (p.NumInputs <= 0) throw ELimiteDEA("Indique número de inputs");
-  if (p.NumOutputs <= 0) throw ELimiteDEA("Indique número de outputs");
-}
 
 void LeValoresDigitados(Programa& p) {
   if (!p.DadosDeArquivo) engine::LeDadosGrade(p, VistaStgDados(*p.Dados->StgDados));
@@ -301,7 +288,7 @@ void TDados::BitBtnOK2Click(forms::Object*) {
   // After a variable selection the counts and MatDados describe the selected
   // model; every run works on the full problem the grid shows.
   RestauraProblemaCompleto(P);
-  VerificaProblema(P);
+  engine::VerificaProblema(P);
   if (CBoxAvanc->ItemIndex() == ItemAvaliacaoCruzada) {
     AvaliacaoCruzada();
   } else {
@@ -326,6 +313,17 @@ void TDados::RodaDEA() {
                                       OrientacaoEscolhida(), normalizar);
   if (engine::UsaLinhasVirtuais(P)) Close();
   P.FormResult->Show();
+}
+
+// "&Salvar": writes the full problem the grid shows, also after a variable
+// selection has narrowed MatDados and the counts.
+void TDados::BBtnSalvarClick(forms::Object*) {
+  RestauraProblemaCompleto(P);
+  engine::VerificaProblema(P);
+  SDialogDados->FileName = "*.txt";
+  if (!SDialogDados->Execute()) return;
+  P.NomeArqSalvo = SDialogDados->FileName;
+  SalvaArquivoDados(P, P.NomeArqSalvo);
 }
 
 }  // namespace korv

@@ -55,7 +55,7 @@ class TDados : public forms::Form {
   void CBoxAvancClick(forms::Object* Sender);
   // "&Calcular": the DEA run, or the cross evaluation.
   void BitBtnOK2Click(forms::Object* Sender);
-  // "&Salvar": the data-file writer (app/arquivo_dados.cpp).
+  // "&Salvar": the data-file writer (app/arquivo_dados.h).
   void BBtnSalvarClick(forms::Object* Sender);
 
   // A choice of "BCC (VRS)" or "Output" drops the cross evaluation, which only
@@ -90,12 +90,6 @@ class VistaStgDados : public engine::VistaGrade {
  private:
   const forms::StringGrid& grade_;
 };
-
-// Throws engine::ELimiteDEA, with the dimensions dialog's wording, unless the
-// counts describe a problem: 1 to 150 DMUs, at least one input and one output,
-// at most 20 variables. Refused counts of the dimensions dialog stay in the
-// program-wide variables until the next accepted problem.
-void VerificaProblema(const Programa& p);
 
 // The values typed into the data grid become MatDados, unless the problem was
 // read from a file: a run then uses MatDados as loaded.

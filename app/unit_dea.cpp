@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/limites.h"
 #include "ui/campos.h"
 #include "ui/glifos.h"
 #include "app/unit_dados.h"
@@ -119,20 +120,20 @@ void TApres::Recusa(const char* mensagem, forms::MaskEdit& campo) {
 // that fails shows its message, in this order.
 void TApres::BbtnOK1Click(forms::Object*) {
   P.NumDMU = ContagemDoCampo(*MskDMU);
-  if (P.NumDMU > model::MaxDMU) Recusa("Número máximo de 150 DMUs", *MskDMU);
-  if (P.NumDMU == 0) Recusa("Indique número de DMUs", *MskDMU);
+  if (P.NumDMU > model::MaxDMU) Recusa(engine::MsgMaxDMU, *MskDMU);
+  if (P.NumDMU == 0) Recusa(engine::MsgIndiqueDMUs, *MskDMU);
 
   P.NumInputs = ContagemDoCampo(*MskInp);
-  if (P.NumInputs > model::MaxVariaveis) Recusa("Número máximo de 20 variáveis", *MskInp);
-  if (P.NumInputs == 0) Recusa("Indique número de inputs", *MskInp);
+  if (P.NumInputs > model::MaxVariaveis) Recusa(engine::MsgMaxVariaveis, *MskInp);
+  if (P.NumInputs == 0) Recusa(engine::MsgIndiqueInputs, *MskInp);
 
   P.NumOutputs = ContagemDoCampo(*MskOut);
   if (P.NumOutputs > model::MaxVariaveis) {
-    Recusa("Número máximo de 20 variáveis", *MskOut);
+    Recusa(engine::MsgMaxVariaveis, *MskOut);
   } else if (P.NumInputs + P.NumOutputs > model::MaxVariaveis) {
-    Recusa("Número máximo de 20 variáveis, modifique inputs ou outputs", *MskInp);
+    Recusa(engine::MsgSomaVariaveis, *MskInp);
   } else if (P.NumOutputs == 0) {
-    Recusa("Indique número de outputs", *MskOut);
+    Recusa(engine::MsgIndiqueOutputs, *MskOut);
   }
 
   if (!ContagensAceitas()) return;
@@ -145,9 +146,7 @@ void TApres::BbtnOK1Click(forms::Object*) {
 }
 
 bool TApres::ContagensAceitas() const {
-  return P.NumDMU >= 1 && P.NumDMU <= model::MaxDMU && P.NumInputs >= 1 &&
-         P.NumInputs <= model::MaxVariaveis && P.NumOutputs >= 1 &&
-         P.NumOutputs <= model::MaxVariaveis && P.NumInputs + P.NumOutputs <= model::MaxVariaveis;
+  return !engine::MensagemLimites(P.NumDMU, P.NumInputs, P.NumOutputs);
 }
 
 // The grid is resized, not emptied: cells outside the new size keep their

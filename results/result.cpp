@@ -173,23 +173,28 @@ void TFormResult::RotuloVista(bool invertida) {
                             TextoOrientacao(P));
 }
 
+void TFormResult::PreencheVistaInvertida(const model::TVetDMU& invertida,
+                                         const model::TVetDMU& composta,
+                                         const model::TVetDMU* normalizada, int digitos) {
+  StGResult->SetColCount(normalizada ? 5 : 4);
+  StGResult->SetCells(2, 0, kColInvertida);
+  StGResult->SetCells(3, 0, kColComposta);
+  if (normalizada) StGResult->SetCells(4, 0, kColCompostaNorm);
+  const int D = P.NumDecimais;
+  for (int k = 1; k <= P.NumDMU; ++k) {
+    StGResult->SetCells(2, k, result::CelulaNumero(invertida[k], 4, digitos, D));
+    StGResult->SetCells(3, k, result::CelulaNumero(composta[k], 4, digitos, D));
+    if (normalizada) StGResult->SetCells(4, k, result::CelulaNumero((*normalizada)[k], 4, digitos, D));
+  }
+}
+
 void TFormResult::BitBtn_PesimClick(forms::Object*) {
   result::VerificaContagens(P);
   HabilitaBotoes(/*invertida=*/true);
   LblNorm->SetVisible(true);
 
-  StGResult->SetColCount(5);
-  StGResult->SetCells(2, 0, kColInvertida);
-  StGResult->SetCells(3, 0, kColComposta);
-  StGResult->SetCells(4, 0, kColCompostaNorm);
   // The vectors of the last show: nothing is recomputed here.
-  const int D = P.NumDecimais;
-  for (int k = 1; k <= P.NumDMU; ++k) {
-    StGResult->SetCells(2, k, result::CelulaNumero(P.EfInvertida[k], 4, result::DigitosCelula, D));
-    StGResult->SetCells(3, k, result::CelulaNumero(P.EfComposta[k], 4, result::DigitosCelula, D));
-    StGResult->SetCells(4, k,
-                        result::CelulaNumero(P.EfCompostaNorm[k], 4, result::DigitosCelula, D));
-  }
+  PreencheVistaInvertida(P.EfInvertida, P.EfComposta, &P.EfCompostaNorm, result::DigitosCelula);
   RotuloVista(/*invertida=*/true);
 
   P.FormAlvos->Hide();
