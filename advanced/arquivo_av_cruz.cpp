@@ -34,7 +34,7 @@ class Linhas {
 };
 
 void Cabecalho(Linhas& l, const Programa& p) {
-  l.Linha("Dados originais do arquivo: " + SemPasta(p.Form_Inicial->OpenDialog->FileName));
+  l.Linha("Dados originais do arquivo: " + SemPasta(p.NomeArqDados));
   l.Linha();
   l.Linha("Resultados utilizando Avaliação Cruzada");
   l.Linha();
@@ -43,14 +43,14 @@ void Cabecalho(Linhas& l, const Programa& p) {
   l.Linha();
 }
 
-void Matriz(Linhas& l, const Programa& p, const forms::StringGrid& dados,
+void Matriz(Linhas& l, const Programa& p, const TDados& dados,
             const forms::StringGrid& grade) {
   const int N = p.NumDMU;
   std::string nomes;
-  for (int k = 1; k <= N; ++k) nomes += Tab + dados.Cells(0, k);
+  for (int k = 1; k <= N; ++k) nomes += Tab + dados.NomeDMU(k);
   l.Linha(nomes);
   for (int i = 1; i <= N; ++i) {
-    std::string linha = dados.Cells(0, i) + Tab;
+    std::string linha = dados.NomeDMU(i) + Tab;
     for (int o = 1; o <= N; ++o) linha += NumeroAvCruz(p, p.MatAvCruz[i][o]) + Tab;
     l.Linha(linha);
   }
@@ -66,14 +66,14 @@ void Matriz(Linhas& l, const Programa& p, const forms::StringGrid& dados,
   l.Linha();
 }
 
-void Pesos(Linhas& l, const Programa& p, const forms::StringGrid& dados, int n) {
+void Pesos(Linhas& l, const Programa& p, const TDados& dados, int n) {
   l.Linha("Pesos utilizados");
   l.Linha("---------------------------");
   std::string titulos = "DMU";
-  for (int c = 1; c <= n; ++c) titulos += std::string(Tab) + "Peso " + rtl::Trim(dados.Cells(c, 0));
+  for (int c = 1; c <= n; ++c) titulos += std::string(Tab) + "Peso " + rtl::Trim(dados.NomeColuna(c));
   l.Linha(titulos + Tab);
   for (int i = 1; i <= p.NumDMU; ++i) {
-    std::string linha = dados.Cells(0, i) + Tab;
+    std::string linha = dados.NomeDMU(i) + Tab;
     for (int c = 1; c <= n; ++c) linha += NumeroAvCruz(p, p.PesosAvCruz[i][c]) + Tab;
     l.Linha(linha);
   }
@@ -89,7 +89,7 @@ std::string TextoArquivoAvCruz(const Programa& p) {
   int outputs = 0;
   ContagensCompletas(p, inputs, outputs);
   engine::VerificaDimensoes(p.NumDMU, inputs, outputs);
-  const forms::StringGrid& dados = *p.Dados->StgDados;
+  const TDados& dados = *p.Dados;
   Linhas l;
   Cabecalho(l, p);
   Matriz(l, p, dados, *p.FormAvCruz->StgAvCruz);

@@ -87,15 +87,15 @@ void TFormAvCruz::FormShow(forms::Object*) {
 
 void TFormAvCruz::EscreveTitulos() {
   const int N = P.NumDMU;
-  const forms::StringGrid& dados = *P.Dados->StgDados;
+  const TDados& dados = *P.Dados;
   StgAvCruz->SetRowCount(N + 3);
   StgAvCruz->SetColCount(N + 1);
-  StgAvCruz->SetCells(0, 0, " " + dados.Cells(0, 0));
+  StgAvCruz->SetCells(0, 0, " " + dados.NomeDMU(0));
   StgAvCruz->SetCells(0, N + 1, TituloMedia);
   StgAvCruz->SetCells(0, N + 2, TituloMediaSemDiagonal);
   for (int k = 1; k <= N; ++k) {
-    StgAvCruz->SetCells(0, k, dados.Cells(0, k));
-    StgAvCruz->SetCells(k, 0, dados.Cells(0, k));
+    StgAvCruz->SetCells(0, k, dados.NomeDMU(k));
+    StgAvCruz->SetCells(k, 0, dados.NomeDMU(k));
   }
 }
 

@@ -92,6 +92,8 @@ TFormAvanz::TFormAvanz(forms::Application& app, Programa& p) : Form(app), P(p) {
   BitBtnCanc->OnClick = std::bind_front(&TFormAvanz::BitBtnCancClick, this);
 }
 
+bool TFormAvanz::NormalizacaoEscolhida() const { return RGrNorm->ItemIndex() == 1; }
+
 void TFormAvanz::BitBtnCalcClick(forms::Object*) {
   // Counts beyond the limits never reach the restriction structures.
   VerificaContagensDoProblema(P);

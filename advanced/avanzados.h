@@ -50,6 +50,10 @@ class TFormAvanz : public forms::Form {
   void RGTipoRestClick(forms::Object* Sender);
   void MskNRestKeyPress(forms::Object* Sender, char& Key);
 
+  // The scaling of the data columns chosen now (RGrNorm on "Sim"): what every
+  // run with weight restrictions and the results file work with.
+  bool NormalizacaoEscolhida() const;
+
  private:
   void AbreRegiaoSeguranca(int contagem);
   void AbreVirtuais();

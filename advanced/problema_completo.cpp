@@ -4,7 +4,6 @@
 
 #include "app/unit_dados.h"
 #include "engine/selecao_variaveis.h"
-#include "platform/forms/string_grid.h"
 #include "program/programa.h"
 
 namespace korv {
@@ -12,8 +11,7 @@ namespace korv {
 void RestauraProblemaCompleto(Programa& p) {
   // A problem read or typed anew since the selection has its mapping reset.
   if (p.ColunaDaVariavel[1] == 0) p.Selecao.EmVigor = false;
-  const forms::StringGrid& grade = *p.Dados->StgDados;
-  RestauraProblemaCompleto(p, p.Selecao, grade.RowCount(), grade.ColCount());
+  RestauraProblemaCompleto(p, p.Selecao, p.Dados->LinhasGrade(), p.Dados->ColunasGrade());
   p.ColunaDaVariavel.fill(0);
 }
 

@@ -111,7 +111,7 @@ void TFormRPesos::FormShow(forms::Object*) {
   StGRPesos->SetRowCount(nr + 1);
   StGRPesos->SetColCount(v + 3);
   for (int c = 1; c <= v; ++c) {
-    StGRPesos->SetCells(c, 0, " Peso " + P.Dados->StgDados->Cells(c, 0));
+    StGRPesos->SetCells(c, 0, " Peso " + P.Dados->NomeColuna(c));
   }
   // The coefficient cells keep what was typed in them before.
   for (int r = 1; r <= nr; ++r) {

@@ -100,8 +100,8 @@ void TFormSelecao::BitBtn1Click(forms::Object*) {
   OpcoesSelecao opcoes;
   opcoes.Modelo = P.Dados->ModeloEscolhido();
   opcoes.Orientacao = P.Dados->OrientacaoEscolhida();
-  opcoes.Normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;
-  opcoes.LinhasGrade = P.Dados->StgDados->RowCount();
+  opcoes.Normalizar = P.FormAvanz->NormalizacaoEscolhida();
+  opcoes.LinhasGrade = P.Dados->LinhasGrade();
   ExecutaSelecao(P, P.Selecao, opcoes);
   // The final model's standard frontier has no restriction rows, so no scaling.
   P.EscalaPadrao = {};

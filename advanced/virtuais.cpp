@@ -89,7 +89,7 @@ void TFormVirtual::FormShow(forms::Object*) {
   StrGVirtual->SetCells(ColunaSuperior, 0, " Limite Superior");
   for (int j = 1; j <= v; ++j) {
     StrGVirtual->SetCells(1, j, TextoMenorIgual);
-    StrGVirtual->SetCells(ColunaVariavel, j, P.Dados->StgDados->Cells(j, 0));
+    StrGVirtual->SetCells(ColunaVariavel, j, P.Dados->NomeColuna(j));
     StrGVirtual->SetCells(3, j, TextoMenorIgual);
   }
   // The limits of an earlier entry are not shown again.

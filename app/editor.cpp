@@ -91,12 +91,12 @@ void TFormEditor::FormShow(forms::Object*) {
   const int dmus = std::clamp(P.NumDMU, 0, model::MaxDMU);
   const int inputs = std::clamp(P.NumInputs, 0, model::MaxVariaveis);
   const int outputs = std::clamp(P.NumOutputs, 0, model::MaxVariaveis - inputs);
-  const forms::StringGrid& dados = *P.Dados->StgDados;
+  const TDados& dados = *P.Dados;
 
   StGDMUs->SetRowCount(dmus + 1);
   StGDMUs->SetCells(1, LinhaTitulo, "  Nome");
   for (int k = 1; k <= dmus; ++k) StGDMUs->SetCells(0, k, " DMU " + rtl::IntToStr(k));
-  for (int k = 1; k <= dmus; ++k) StGDMUs->SetCells(1, k, dados.Cells(0, k));
+  for (int k = 1; k <= dmus; ++k) StGDMUs->SetCells(1, k, dados.NomeDMU(k));
 
   StGVars->SetRowCount(inputs + outputs + 1);
   StGVars->SetCells(1, LinhaTitulo, "   Nome");
@@ -104,7 +104,7 @@ void TFormEditor::FormShow(forms::Object*) {
     const std::string rotulo = k <= inputs ? "  Input " + rtl::IntToStr(k)
                                            : "  Output " + rtl::IntToStr(k - inputs);
     StGVars->SetCells(0, k, rotulo);
-    StGVars->SetCells(1, k, dados.Cells(k, 0));
+    StGVars->SetCells(1, k, dados.NomeColuna(k));
   }
 }
 

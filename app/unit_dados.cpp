@@ -228,6 +228,16 @@ engine::Orientacao TDados::OrientacaoEscolhida() const {
   return CBoxOrient->ItemIndex() == 1 ? engine::Orientacao::Output : engine::Orientacao::Input;
 }
 
+std::string TDados::NomeDMU(int i) const { return StgDados->Cells(0, i); }
+
+std::string TDados::NomeColuna(int c) const { return StgDados->Cells(c, 0); }
+
+std::string TDados::TextoValor(int c, int r) const { return StgDados->Cells(c, r); }
+
+int TDados::LinhasGrade() const { return StgDados->RowCount(); }
+
+int TDados::ColunasGrade() const { return StgDados->ColCount(); }
+
 void TDados::CBoxModeloClick(forms::Object*) {
   if (CBoxModelo->ItemIndex() == 0) {
     P.Form_Inicial->CCRCRS1->SetChecked(true);
@@ -308,7 +318,7 @@ void TDados::AvaliacaoCruzada() {
 // The engine's run, then the window steps: virtual-weight rows close the data
 // window, and the results window shows what the run left.
 void TDados::RodaDEA() {
-  const bool normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;
+  const bool normalizar = P.FormAvanz->NormalizacaoEscolhida();
   P.EscalaPadrao = engine::ExecutaDEA(P, VistaStgDados(*StgDados), ModeloEscolhido(),
                                       OrientacaoEscolhida(), normalizar);
   if (engine::UsaLinhasVirtuais(P)) Close();

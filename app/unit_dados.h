@@ -69,6 +69,16 @@ class TDados : public forms::Form {
   engine::Modelo ModeloEscolhido() const;
   engine::Orientacao OrientacaoEscolhida() const;
 
+  // The data grid holds the problem's names as typed or loaded: the heading of
+  // row i (the DMU's name; 0 is the corner title), the heading of column c (the
+  // variable's name), and a value cell's text as it stands.
+  std::string NomeDMU(int i) const;
+  std::string NomeColuna(int c) const;
+  std::string TextoValor(int c, int r) const;
+  // The grid's size as laid out now.
+  int LinhasGrade() const;
+  int ColunasGrade() const;
+
  private:
   void CriaGrade();
   void CriaEscolhas();

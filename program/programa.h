@@ -71,7 +71,8 @@ struct Programa : model::VariaveisDEA {
   TFormAvCruz* FormAvCruz = nullptr;
   TFormSelecao* FormSelecao = nullptr;
 
-  // Unit Principal: the data-file reader's chosen name.
+  // Unit Principal: the data file chosen last in "Abrir", also when reading it
+  // failed; the results and cross-evaluation files name it.
   std::string NomeArqDados;
   // Unit UnitDados: the data-file writer's chosen name.
   std::string NomeArqSalvo;

@@ -36,10 +36,10 @@ double FolgaNosDados(const Programa& P, int j, int k) {
   return fator != 0.0 ? folga * fator : folga;
 }
 
-std::string NomeDMU(const Programa& P, int i) { return P.Dados->StgDados->Cells(0, i); }
+std::string NomeDMU(const Programa& P, int i) { return P.Dados->NomeDMU(i); }
 
 std::string NomeVariavel(const Programa& P, int k) {
-  return P.Dados->StgDados->Cells(ColunaGrade(P, k), 0);
+  return P.Dados->NomeColuna(ColunaGrade(P, k));
 }
 
 void VerificaContagens(const Programa& P) {

@@ -109,7 +109,6 @@ class QtBackEnd : public forms::BackEnd {
   void RunPosted();
   void SchedulePosted();
   void FireTimer(forms::Timer& timer);
-  void QuitModalLoops();
   void CheckModalLoops();
   void AfterPaintingOnly();
 
