@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/application.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_back_end.h"

@@ -2,7 +2,7 @@
 #include "advanced/arquivo_av_cruz.h"
 
 #include "advanced/av_cruz.h"
-#include "advanced/selecao_variaveis.h"
+#include "advanced/problema_completo.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"
 #include "engine/limites.h"
@@ -10,6 +10,7 @@
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/convert.h"
 #include "platform/rtl/text_file.h"
+#include "program/programa.h"
 #include "results/arquivo_result.h"
 
 namespace korv {
@@ -28,8 +29,7 @@ class Linhas {
 };
 
 void Cabecalho(Linhas& l, const Programa& p) {
-  const std::string& aberto = p.Form_Inicial->OpenDialog->FileName;
-  l.Linha("Dados originais do arquivo: " + arquivo_result::UltimoComponente(aberto));
+  l.Linha("Dados originais do arquivo: " + arquivo_result::UltimoComponente(p.NomeArqDados));
   l.Linha();
   l.Linha("Resultados utilizando Avaliação Cruzada");
   l.Linha();
@@ -38,14 +38,14 @@ void Cabecalho(Linhas& l, const Programa& p) {
   l.Linha();
 }
 
-void Matriz(Linhas& l, const Programa& p, const forms::StringGrid& dados,
+void Matriz(Linhas& l, const Programa& p, const TDados& dados,
             const forms::StringGrid& grade) {
   const int N = p.NumDMU;
   std::string nomes;
-  for (int k = 1; k <= N; ++k) nomes += Tab + dados.Cells(0, k);
+  for (int k = 1; k <= N; ++k) nomes += Tab + dados.NomeDMU(k);
   l.Linha(nomes);
   for (int i = 1; i <= N; ++i) {
-    std::string linha = dados.Cells(0, i) + Tab;
+    std::string linha = dados.NomeDMU(i) + Tab;
     for (int o = 1; o <= N; ++o) linha += NumeroAvCruz(p, p.MatAvCruz[i][o]) + Tab;
     l.Linha(linha);
   }
@@ -61,14 +61,14 @@ void Matriz(Linhas& l, const Programa& p, const forms::StringGrid& dados,
   l.Linha();
 }
 
-void Pesos(Linhas& l, const Programa& p, const forms::StringGrid& dados, int n) {
+void Pesos(Linhas& l, const Programa& p, const TDados& dados, int n) {
   l.Linha("Pesos utilizados");
   l.Linha("---------------------------");
   std::string titulos = "DMU";
-  for (int c = 1; c <= n; ++c) titulos += std::string(Tab) + "Peso " + rtl::Trim(dados.Cells(c, 0));
+  for (int c = 1; c <= n; ++c) titulos += std::string(Tab) + "Peso " + rtl::Trim(dados.NomeColuna(c));
   l.Linha(titulos + Tab);
   for (int i = 1; i <= p.NumDMU; ++i) {
-    std::string linha = dados.Cells(0, i) + Tab;
+    std::string linha = dados.NomeDMU(i) + Tab;
     for (int c = 1; c <= n; ++c) linha += NumeroAvCruz(p, p.PesosAvCruz[i][c]) + Tab;
     l.Linha(linha);
   }
@@ -84,7 +84,7 @@ std::string TextoArquivoAvCruz(const Programa& p) {
   int outputs = 0;
   ContagensCompletas(p, inputs, outputs);
   engine::VerificaDimensoes(p.NumDMU, inputs, outputs);
-  const forms::StringGrid& dados = *p.Dados->StgDados;
+  const TDados& dados = *p.Dados;
   Linhas l;
   Cabecalho(l, p);
   Matriz(l, p, dados, *p.FormAvCruz->StgAvCruz);
@@ -98,12 +98,4 @@ void GravaArquivoAvCruz(const Programa& p, const std::string& caminho) {
   arquivo.Write(texto);
   arquivo.Commit();
 }
-
-void TFormAvCruz::BBtnSalvarClick(forms::Object*) {
-  SDialogResult2->FileName = "res*.txt";
-  if (!SDialogResult2->Execute()) return;
-  P.NomeArqAvCruz = SDialogResult2->FileName;
-  GravaArquivoAvCruz(P, P.NomeArqAvCruz);
-}
-
 }  // namespace korv

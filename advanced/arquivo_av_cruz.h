@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/programa.h"
-
 namespace korv {
+
+struct Programa;
 
 // The file's text (UTF-8, CR LF line ends), from the program's state now.
 // Throws engine::ELimiteDEA when the counts are beyond the limits.

@@ -2,11 +2,14 @@
 
 #include <functional>
 
-#include "advanced/avaliacao_cruzada.h"
-#include "advanced/selecao_variaveis.h"
+#include "advanced/arquivo_av_cruz.h"
+#include "advanced/problema_completo.h"
+#include "engine/avaliacao_cruzada.h"
 #include "app/unit_dados.h"
+#include "engine/limites.h"
 #include "platform/forms/combo_box.h"
 #include "platform/rtl/number_format.h"
+#include "program/programa.h"
 
 namespace korv {
 
@@ -73,7 +76,7 @@ TFormAvCruz::TFormAvCruz(forms::Application& app, Programa& p) : Form(app), P(p)
 void TFormAvCruz::FormShow(forms::Object*) {
   // A variable selection's model gives way to the full problem the grid shows.
   RestauraProblemaCompleto(P);
-  VerificaProblema(P);
+  engine::VerificaProblema(P);
   EscreveTitulos();
   for (int o = 1; o <= P.NumDMU; ++o) P.EfAvCruz[o] = 0.0;
   P.Dados->Close();
@@ -84,15 +87,15 @@ void TFormAvCruz::FormShow(forms::Object*) {
 
 void TFormAvCruz::EscreveTitulos() {
   const int N = P.NumDMU;
-  const forms::StringGrid& dados = *P.Dados->StgDados;
+  const TDados& dados = *P.Dados;
   StgAvCruz->SetRowCount(N + 3);
   StgAvCruz->SetColCount(N + 1);
-  StgAvCruz->SetCells(0, 0, " " + dados.Cells(0, 0));
+  StgAvCruz->SetCells(0, 0, " " + dados.NomeDMU(0));
   StgAvCruz->SetCells(0, N + 1, TituloMedia);
   StgAvCruz->SetCells(0, N + 2, TituloMediaSemDiagonal);
   for (int k = 1; k <= N; ++k) {
-    StgAvCruz->SetCells(0, k, dados.Cells(0, k));
-    StgAvCruz->SetCells(k, 0, dados.Cells(0, k));
+    StgAvCruz->SetCells(0, k, dados.NomeDMU(k));
+    StgAvCruz->SetCells(k, 0, dados.NomeDMU(k));
   }
 }
 
@@ -113,6 +116,13 @@ void TFormAvCruz::BitBtnCancelClick(forms::Object*) {
   Close();
   P.Dados->Show();
   P.Dados->CBoxAvanc->SetItemIndex(0);
+}
+
+void TFormAvCruz::BBtnSalvarClick(forms::Object*) {
+  SDialogResult2->FileName = "res*.txt";
+  if (!SDialogResult2->Execute()) return;
+  P.NomeArqAvCruz = SDialogResult2->FileName;
+  GravaArquivoAvCruz(P, P.NomeArqAvCruz);
 }
 
 }  // namespace korv

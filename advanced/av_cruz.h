@@ -4,7 +4,6 @@
 // "&Salvar" writes the cross-evaluation file.
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form.h"
@@ -12,6 +11,8 @@
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 // Titles of the two rows of means (two leading blanks each).
 inline constexpr const char* TituloMedia = "  Média";

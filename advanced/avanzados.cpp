@@ -2,15 +2,16 @@
 
 #include <functional>
 
+#include "advanced/problema_completo.h"
 #include "advanced/rpesos.h"
-#include "advanced/selecao_variaveis.h"
 #include "advanced/virtuais.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"
-#include "app/unit_dea.h"
 #include "engine/limites.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/main_menu.h"
+#include "program/programa.h"
+#include "ui/campos.h"
 
 namespace korv {
 
@@ -90,6 +91,8 @@ TFormAvanz::TFormAvanz(forms::Application& app, Programa& p) : Form(app), P(p) {
   BitBtnCalc->OnClick = std::bind_front(&TFormAvanz::BitBtnCalcClick, this);
   BitBtnCanc->OnClick = std::bind_front(&TFormAvanz::BitBtnCancClick, this);
 }
+
+bool TFormAvanz::NormalizacaoEscolhida() const { return RGrNorm->ItemIndex() == 1; }
 
 void TFormAvanz::BitBtnCalcClick(forms::Object*) {
   // Counts beyond the limits never reach the restriction structures.

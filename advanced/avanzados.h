@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -14,6 +13,8 @@
 #include "platform/forms/radio_group.h"
 
 namespace korv {
+
+struct Programa;
 
 // Messages of "&Ok" for a refused count.
 inline constexpr const char* MsgIndiqueRestricoes = "Indique número de restrições";
@@ -48,6 +49,10 @@ class TFormAvanz : public forms::Form {
   void BitBtnCancClick(forms::Object* Sender);
   void RGTipoRestClick(forms::Object* Sender);
   void MskNRestKeyPress(forms::Object* Sender, char& Key);
+
+  // The scaling of the data columns chosen now (RGrNorm on "Sim"): what every
+  // run with weight restrictions and the results file work with.
+  bool NormalizacaoEscolhida() const;
 
  private:
   void AbreRegiaoSeguranca(int contagem);

@@ -1,17 +1,17 @@
 // The full problem on the program object: brought back after a variable
 // selection, and the grid column of each selected variable.
-#include "advanced/selecao_variaveis.h"
-#include "app/programa.h"
+#include "advanced/problema_completo.h"
+
 #include "app/unit_dados.h"
-#include "platform/forms/string_grid.h"
+#include "engine/selecao_variaveis.h"
+#include "program/programa.h"
 
 namespace korv {
 
 void RestauraProblemaCompleto(Programa& p) {
   // A problem read or typed anew since the selection has its mapping reset.
   if (p.ColunaDaVariavel[1] == 0) p.Selecao.EmVigor = false;
-  const forms::StringGrid& grade = *p.Dados->StgDados;
-  RestauraProblemaCompleto(p, p.Selecao, grade.RowCount(), grade.ColCount());
+  RestauraProblemaCompleto(p, p.Selecao, p.Dados->LinhasGrade(), p.Dados->ColunasGrade());
   p.ColunaDaVariavel.fill(0);
 }
 

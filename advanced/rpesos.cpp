@@ -8,6 +8,7 @@
 #include "engine/limites.h"
 #include "platform/rtl/convert.h"
 #include "platform/rtl/format_settings.h"
+#include "program/programa.h"
 
 namespace korv {
 
@@ -117,7 +118,7 @@ void TFormRPesos::FormShow(forms::Object*) {
   StGRPesos->SetColWidths(v + 1, LarguraEstreita);
   StGRPesos->SetColWidths(v + 2, LarguraEstreita);
   for (int c = 1; c <= v; ++c) {
-    StGRPesos->SetCells(c, 0, " Peso " + P.Dados->StgDados->Cells(c, 0));
+    StGRPesos->SetCells(c, 0, " Peso " + P.Dados->NomeColuna(c));
   }
   // The coefficient cells keep what was typed in them before.
   for (int r = 1; r <= nr; ++r) {

@@ -5,12 +5,13 @@
 
 #include <string>
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 // The value of a typed cell: the text without leading and trailing blanks and
 // control characters, in the locale's number format; 0 when it is empty or

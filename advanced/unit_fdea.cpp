@@ -8,6 +8,7 @@
 #include "app/unit_dados.h"
 #include "multicriteria/unit_multicriterio.h"
 #include "platform/rtl/convert.h"
+#include "program/programa.h"
 
 namespace korv {
 

@@ -3,7 +3,6 @@
 // order (VerificaLimites, result in LimitesOk).
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"
@@ -11,6 +10,8 @@
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 inline constexpr const char* MsgLimitesFuzzy = "Limites pessimistas maiores que limites otimistas";
 

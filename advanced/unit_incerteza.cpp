@@ -7,6 +7,7 @@
 #include "advanced/unit_fdea.h"
 #include "app/unit_dados.h"
 #include "platform/forms/string_grid.h"
+#include "program/programa.h"
 
 namespace korv {
 
@@ -62,22 +63,22 @@ void TFormIncerteza::BitBtnOKMultClick(forms::Object*) {
   const int n = std::max(P.NumDMU, 0);
   const int v = std::max(ContagensDoProblema(P).Total(), 0);
   forms::StringGrid& fuzzy = *P.FormFuzzy->StgFDEa;
-  const forms::StringGrid& dados = *P.Dados->StgDados;
+  const TDados& dados = *P.Dados;
 
   fuzzy.SetRowCount(n + 1);
   fuzzy.SetColCount(2 * v + 1);
   fuzzy.ClearCells();
   for (int k = 1; k <= v; ++k) {
-    fuzzy.SetCells(2 * k - 1, 0, dados.Cells(k, 0) + "Pes");
-    fuzzy.SetCells(2 * k, 0, dados.Cells(k, 0) + "Ot");
+    fuzzy.SetCells(2 * k - 1, 0, dados.NomeColuna(k) + "Pes");
+    fuzzy.SetCells(2 * k, 0, dados.NomeColuna(k) + "Ot");
   }
-  for (int i = 1; i <= n; ++i) fuzzy.SetCells(0, i, dados.Cells(0, i));
+  for (int i = 1; i <= n; ++i) fuzzy.SetCells(0, i, dados.NomeDMU(i));
 
   const int opcao = CombOpcao->ItemIndex();
   if (opcao == DadosNoPontoOtimista || opcao == DadosNoPontoPessimista) {
     const int desvio = opcao == DadosNoPontoOtimista ? 0 : 1;  // Ot in 2k, Pes in 2k-1
     for (int i = 1; i <= n; ++i) {
-      for (int k = 1; k <= v; ++k) fuzzy.SetCells(2 * k - desvio, i, dados.Cells(k, i));
+      for (int k = 1; k <= v; ++k) fuzzy.SetCells(2 * k - desvio, i, dados.TextoValor(k, i));
     }
   }
   P.FormFuzzy->Show();

@@ -2,13 +2,14 @@
 // out the fuzzy data window's grid from the data grid and shows that window.
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/radio_group.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFormIncerteza : public forms::Form {
  public:

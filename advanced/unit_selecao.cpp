@@ -3,11 +3,14 @@
 #include <functional>
 
 #include "advanced/avanzados.h"
-#include "advanced/selecao_variaveis.h"
+#include "advanced/problema_completo.h"
+#include "engine/limites.h"
+#include "engine/selecao_variaveis.h"
 #include "app/unit_dados.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/radio_group.h"
 #include "platform/forms/string_grid.h"
+#include "program/programa.h"
 #include "results/result.h"
 
 namespace korv {
@@ -90,15 +93,15 @@ void TFormSelecao::CriaBotoes() {
 void TFormSelecao::BitBtn1Click(forms::Object*) {
   // Every selection starts from the full problem as the data grid shows it.
   RestauraProblemaCompleto(P);
-  VerificaProblema(P);
+  engine::VerificaProblema(P);
   VerificaProblemaSelecao(P);
   LeValoresDigitados(P);
   Close();
   OpcoesSelecao opcoes;
   opcoes.Modelo = P.Dados->ModeloEscolhido();
   opcoes.Orientacao = P.Dados->OrientacaoEscolhida();
-  opcoes.Normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;
-  opcoes.LinhasGrade = P.Dados->StgDados->RowCount();
+  opcoes.Normalizar = P.FormAvanz->NormalizacaoEscolhida();
+  opcoes.LinhasGrade = P.Dados->LinhasGrade();
   ExecutaSelecao(P, P.Selecao, opcoes);
   // The final model's standard frontier has no restriction rows, so no scaling.
   P.EscalaPadrao = {};

@@ -4,7 +4,6 @@
 // hands the selected model to the results window.
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/edit.h"
 #include "platform/forms/form.h"
@@ -12,6 +11,8 @@
 #include "platform/forms/label.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFormSelecao : public forms::Form {
  public:

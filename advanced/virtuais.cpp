@@ -7,6 +7,7 @@
 #include "app/unit_dados.h"
 #include "platform/forms/radio_group.h"
 #include "platform/rtl/convert.h"
+#include "program/programa.h"
 
 namespace korv {
 
@@ -88,7 +89,7 @@ void TFormVirtual::FormShow(forms::Object*) {
   StrGVirtual->SetCells(ColunaSuperior, 0, " Limite Superior");
   for (int j = 1; j <= v; ++j) {
     StrGVirtual->SetCells(1, j, TextoMenorIgual);
-    StrGVirtual->SetCells(ColunaVariavel, j, P.Dados->StgDados->Cells(j, 0));
+    StrGVirtual->SetCells(ColunaVariavel, j, P.Dados->NomeColuna(j));
     StrGVirtual->SetCells(3, j, TextoMenorIgual);
   }
   // The limits of an earlier entry are not shown again.

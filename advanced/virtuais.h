@@ -6,12 +6,13 @@
 
 #include <string>
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 // The cell mask of the limits: two optional digits and a literal "%".
 inline constexpr const char* MascaraLimite = "99\\%";

@@ -1,8 +1,9 @@
 #include "app/arquivo_dados.h"
 
-#include "advanced/selecao_variaveis.h"
+#include "advanced/problema_completo.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"
+#include "engine/limites.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/string_grid.h"
@@ -10,6 +11,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/text_file.h"
+#include "program/programa.h"
 
 namespace korv {
 
@@ -21,12 +23,6 @@ constexpr double kPisoArquivo = 1e-6;
 constexpr int kDigitosGrade = 8;
 // Width of a value in the file; a longer number is written whole.
 constexpr int kLarguraValor = 10;
-
-void VerificaLimites(int numDMU, int numInputs, int numOutputs) {
-  if (auto mensagem = MensagemLimites(numDMU, numInputs, numOutputs)) {
-    throw ELimitesDados(*mensagem);
-  }
-}
 
 bool EhDigito(char c) { return c >= '0' && c <= '9'; }
 
@@ -71,26 +67,13 @@ std::optional<std::string> Desagrupado(const std::string& texto, const rtl::Form
 
 }  // namespace
 
-std::optional<std::string> MensagemLimites(int numDMU, int numInputs, int numOutputs) {
-  if (numDMU > model::MaxDMU) return "Número máximo de 150 DMUs";
-  if (numDMU < 1) return "Indique número de DMUs";
-  if (numInputs > model::MaxVariaveis) return "Número máximo de 20 variáveis";
-  if (numInputs < 1) return "Indique número de inputs";
-  if (numOutputs > model::MaxVariaveis) return "Número máximo de 20 variáveis";
-  if (numInputs + numOutputs > model::MaxVariaveis) {
-    return "Número máximo de 20 variáveis, modifique inputs ou outputs";
-  }
-  if (numOutputs < 1) return "Indique número de outputs";
-  return std::nullopt;
-}
-
 ProblemaDados LeProblemaDados(rtl::TextFileReader& arquivo) {
   ProblemaDados prob;
   prob.NumDMU = arquivo.ReadInteger();
   prob.NumInputs = arquivo.ReadInteger();
   prob.NumOutputs = arquivo.ReadInteger();
   // Checked before anything is sized by them.
-  VerificaLimites(prob.NumDMU, prob.NumInputs, prob.NumOutputs);
+  engine::VerificaProblema(prob.NumDMU, prob.NumInputs, prob.NumOutputs);
   arquivo.ReadLn();
 
   const int numVariaveis = prob.NumInputs + prob.NumOutputs;
@@ -177,29 +160,10 @@ void EscreveProblemaDados(rtl::TextFileWriter& arquivo, const forms::StringGrid&
 }
 
 void SalvaArquivoDados(Programa& p, const std::string& nome) {
-  VerificaLimites(p.NumDMU, p.NumInputs, p.NumOutputs);
+  engine::VerificaProblema(p);
   rtl::TextFileWriter arquivo(nome);
   EscreveProblemaDados(arquivo, *p.Dados->StgDados, p.NumDMU, p.NumInputs, p.NumOutputs,
                        p.NumDecimais);
   arquivo.Commit();
 }
-
-// "Abrir": the open dialog proposes the file chosen last (its name is not
-// preset). Errors are not caught here: the default handler reports them.
-void TForm_Inicial::Abrir1Click(forms::Object*) {
-  if (!OpenDialog->Execute()) return;
-  AbreArquivoDados(P, OpenDialog->FileName);
-}
-
-// "&Salvar": writes the full problem the grid shows, also after a variable
-// selection has narrowed MatDados and the counts.
-void TDados::BBtnSalvarClick(forms::Object*) {
-  RestauraProblemaCompleto(P);
-  VerificaLimites(P.NumDMU, P.NumInputs, P.NumOutputs);
-  SDialogDados->FileName = "*.txt";
-  if (!SDialogDados->Execute()) return;
-  P.NomeArqSalvo = SDialogDados->FileName;
-  SalvaArquivoDados(P, P.NomeArqSalvo);
-}
-
 }  // namespace korv

@@ -14,11 +14,8 @@
 // place, so a failed save leaves the previous file as it was.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/rtl/errors.h"
 
 namespace korv::rtl {
 class TextFileReader;
@@ -44,19 +41,8 @@ struct ProblemaDados {
   std::vector<std::vector<double>> Valores;  // N rows of I + O values, as read
 };
 
-// Counts outside the limits, reported in the dimensions dialog's own words.
-class ELimitesDados : public rtl::Exception {
- public:
-  using rtl::Exception::Exception;
-};
-
-// The dimensions dialog's message for the first of the counts that lies
-// outside the limits (1..150 DMUs, at least one input and one output, at most
-// 20 variables); nullopt when all three are within them.
-std::optional<std::string> MensagemLimites(int numDMU, int numInputs, int numOutputs);
-
 // Parses a whole data file. The counts are checked as soon as they are read.
-// Throws rtl::EInOutError ("Invalid numeric input") and ELimitesDados.
+// Throws rtl::EInOutError ("Invalid numeric input") and engine::ELimiteDEA.
 ProblemaDados LeProblemaDados(rtl::TextFileReader& arquivo);
 
 // Makes `prob` the current problem: the counts, the grid's size and cells,
@@ -80,7 +66,7 @@ void EscreveProblemaDados(rtl::TextFileWriter& arquivo, const forms::StringGrid&
                           int numDMU, int numInputs, int numOutputs, int decimais);
 
 // The writer behind "&Salvar": the counts are checked against the limits
-// (ELimitesDados), the whole text is built from the data grid (a cell that is
+// (engine::VerificaProblema), the whole text is built from the data grid (a cell that is
 // not a number throws rtl::EConvertError) and only then committed to `nome`.
 void SalvaArquivoDados(Programa& p, const std::string& nome);
 

@@ -4,10 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "advanced/selecao_variaveis.h"
-#include "app/glifos.h"
+#include "advanced/problema_completo.h"
+#include "engine/limites.h"
+#include "ui/glifos.h"
 #include "app/unit_dados.h"
 #include "platform/rtl/convert.h"
+#include "program/programa.h"
 
 namespace korv {
 namespace {
@@ -23,7 +25,7 @@ int LinhasDeCopia(int contagem, const forms::StringGrid& lista) {
 
 void MostraEditor(Programa& p) {
   RestauraProblemaCompleto(p);
-  VerificaProblema(p);
+  engine::VerificaProblema(p);
   p.FormEditor->Show();
 }
 
@@ -54,7 +56,7 @@ TFormEditor::TFormEditor(forms::Application& app, Programa& p) : Form(app), P(p)
   BitBtnOK = new forms::BitBtn(this);
   BitBtnOK->Name = "BitBtnOK";
   BitBtnOK->SetCaption("&OK");
-  BitBtnOK->Glyph = GlifoOk();
+  BitBtnOK->Glyph = DesenhaGlifo(Glifo::Ok);
   BitBtnOK->SetBounds(116, 340, 100, 32);
   BitBtnOK->TabOrder = 2;
   BitBtnOK->OnClick = std::bind_front(&TFormEditor::BitBtnOKClick, this);
@@ -62,7 +64,7 @@ TFormEditor::TFormEditor(forms::Application& app, Programa& p) : Form(app), P(p)
   BitBtnCancel = new forms::BitBtn(this);
   BitBtnCancel->Name = "BitBtnCancel";
   BitBtnCancel->SetCaption("Cancela&r");
-  BitBtnCancel->Glyph = GlifoCancela();
+  BitBtnCancel->Glyph = DesenhaGlifo(Glifo::Cancela);
   BitBtnCancel->SetBounds(236, 340, 100, 32);
   BitBtnCancel->TabOrder = 3;
   BitBtnCancel->OnClick = std::bind_front(&TFormEditor::BitBtnCancelClick, this);
@@ -89,12 +91,12 @@ void TFormEditor::FormShow(forms::Object*) {
   const int dmus = std::clamp(P.NumDMU, 0, model::MaxDMU);
   const int inputs = std::clamp(P.NumInputs, 0, model::MaxVariaveis);
   const int outputs = std::clamp(P.NumOutputs, 0, model::MaxVariaveis - inputs);
-  const forms::StringGrid& dados = *P.Dados->StgDados;
+  const TDados& dados = *P.Dados;
 
   StGDMUs->SetRowCount(dmus + 1);
   StGDMUs->SetCells(1, LinhaTitulo, "  Nome");
   for (int k = 1; k <= dmus; ++k) StGDMUs->SetCells(0, k, " DMU " + rtl::IntToStr(k));
-  for (int k = 1; k <= dmus; ++k) StGDMUs->SetCells(1, k, dados.Cells(0, k));
+  for (int k = 1; k <= dmus; ++k) StGDMUs->SetCells(1, k, dados.NomeDMU(k));
 
   StGVars->SetRowCount(inputs + outputs + 1);
   StGVars->SetCells(1, LinhaTitulo, "   Nome");
@@ -102,7 +104,7 @@ void TFormEditor::FormShow(forms::Object*) {
     const std::string rotulo = k <= inputs ? "  Input " + rtl::IntToStr(k)
                                            : "  Output " + rtl::IntToStr(k - inputs);
     StGVars->SetCells(0, k, rotulo);
-    StGVars->SetCells(1, k, dados.Cells(k, 0));
+    StGVars->SetCells(1, k, dados.NomeColuna(k));
   }
 }
 

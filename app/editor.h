@@ -3,13 +3,14 @@
 // shown and back into the data grid on "&OK".
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFormEditor : public forms::Form {
  public:

@@ -1,4 +1,5 @@
 #include "app/inicio.h"
+#include "program/programa.h"
 
 #include <array>
 #include <functional>

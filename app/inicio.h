@@ -4,7 +4,6 @@
 // earliest and only once the event loop runs.
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bitmap.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
@@ -13,6 +12,8 @@
 #include "platform/forms/timer.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFormIntro : public forms::Form {
  public:

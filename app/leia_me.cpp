@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "app/glifos.h"
+#include "ui/glifos.h"
+#include "program/programa.h"
 
 namespace korv {
 
@@ -76,7 +77,7 @@ TFAQ::TFAQ(forms::Application& app, Programa& p) : Form(app), P(p) {
   BitBtOk = new forms::BitBtn(this);
   BitBtOk->Name = "BitBtOk";
   BitBtOk->SetCaption("&Ok ");
-  BitBtOk->Glyph = GlifoOk();
+  BitBtOk->Glyph = DesenhaGlifo(Glifo::Ok);
   BitBtOk->SetBounds((523 - 100) / 2, 322, 100, 32);
   BitBtOk->Font.Name = "Verdana";
   BitBtOk->Font.Height = 13;

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/memo.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFAQ : public forms::Form {
  public:

@@ -3,18 +3,23 @@
 #include <functional>
 
 #include "advanced/avanzados.h"
+#include "app/arquivo_dados.h"
 #include "app/editor.h"
 #include "app/inicio.h"
 #include "app/leia_me.h"
 #include "app/sobre.h"
 #include "app/unit_dados.h"
 #include "app/unit_dea.h"
+#include "engine/eficiencias.h"
 #include "multicriteria/unit_multicriterio.h"
 #include "platform/forms/application.h"
 #include "platform/forms/combo_box.h"
+#include "platform/forms/main_menu.h"
 #include "platform/forms/mask_edit.h"
 #include "platform/forms/timer.h"
+#include "program/programa.h"
 #include "results/alv_folg.h"
+#include "results/comum_result.h"
 #include "results/lambda.h"
 #include "results/pesos.h"
 #include "results/result.h"
@@ -268,6 +273,47 @@ void TForm_Inicial::AvCruzadaClick(forms::Object* Sender) {
   P.Dados->CBoxModelo->SetItemIndex(0);
   P.Dados->CBoxOrient->SetItemIndex(0);
   P.Dados->CBoxAvancClick(Sender);
+}
+
+// "Abrir": the open dialog proposes the file chosen last (its name is not
+// preset). Errors are not caught here: the default handler reports them.
+void TForm_Inicial::Abrir1Click(forms::Object*) {
+  if (!OpenDialog->Execute()) return;
+  AbreArquivoDados(P, OpenDialog->FileName);
+}
+
+// "Fronteira Padrão" of the menu.
+void TForm_Inicial::FPadraoClick(forms::Object*) {
+  // A count refused since the last run is reported before the window shows,
+  // so it never appears with the grid of the problem before.
+  result::VerificaContagens(P);
+  P.FormResult->VistaPadrao();
+  // When the window was hidden its show handler builds the standard view anew.
+  P.FormResult->Show();
+}
+
+// "Fronteira Invertida" of the menu: the inverted view computed at the click.
+// Shows, hides and closes no window; the efficiency vectors keep the values of
+// the last show, and this view has no normalised column.
+void TForm_Inicial::FInvertClick(forms::Object*) {
+  result::VerificaContagens(P);
+  TFormResult& janela = *P.FormResult;
+  janela.HabilitaBotoes(/*invertida=*/true);
+
+  // The efficiencies of the optima as they stand now, without a normalised column.
+  const engine::Orientacao orientacao = result::OrientacaoAtual(P);
+  model::TVetDMU invertida{};
+  model::TVetDMU composta{};
+  for (int k = 1; k <= P.NumDMU; ++k) {
+    invertida[k] = engine::EficienciaInvertida(P.ObjInvertida[k], orientacao);
+    composta[k] = engine::EficienciaComposta(
+        engine::EficienciaPadrao(P.MatResult[k][0], orientacao), invertida[k]);
+  }
+  janela.PreencheVistaInvertida(invertida, composta, nullptr, result::DigitosCelulaMenu);
+  janela.RotuloVista(/*invertida=*/true);
+
+  FInvert->SetEnabled(false);
+  FPadrao->SetEnabled(true);
 }
 
 }  // namespace korv

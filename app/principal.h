@@ -4,7 +4,6 @@
 // them through the members below (P.Form_Inicial->FPadrao, ...).
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/main_menu.h"
@@ -12,6 +11,8 @@
 #include "platform/forms/tool_bar.h"
 
 namespace korv {
+
+struct Programa;
 
 class TForm_Inicial : public forms::Form {
  public:
@@ -89,8 +90,8 @@ class TForm_Inicial : public forms::Form {
   void RestPesosClick(forms::Object* Sender);
   void AvCruzadaClick(forms::Object* Sender);
 
-  // Menu handlers written by other units: "Abrir" (the data-file reader,
-  // app/arquivo_dados.cpp) and the frontier views (results/fronteira_menu.cpp).
+  // "Abrir" (the data-file reader, app/arquivo_dados.h) and the frontier views
+  // of the results window.
   void Abrir1Click(forms::Object* Sender);
   void FPadraoClick(forms::Object* Sender);
   void FInvertClick(forms::Object* Sender);

@@ -3,8 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "app/glifos.h"
+#include "ui/glifos.h"
 #include "platform/forms/application.h"
+#include "program/programa.h"
 
 namespace korv {
 
@@ -42,7 +43,7 @@ TFormSobre::TFormSobre(forms::Application& app, Programa& p) : Form(app), P(p) {
   BitBtn1 = new forms::BitBtn(this);
   BitBtn1->Name = "BitBtn1";
   BitBtn1->SetCaption("&Ok ");
-  BitBtn1->Glyph = GlifoOk();
+  BitBtn1->Glyph = DesenhaGlifo(Glifo::Ok);
   BitBtn1->SetBounds((478 - 100) / 2, 224, 100, 32);
   BitBtn1->OnClick = std::bind_front(&TFormSobre::BitBtn1Click, this);
 }

@@ -2,12 +2,13 @@
 // frees it; the FormSobre of the start-up list is never shown.
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFormSobre : public forms::Form {
  public:

@@ -4,15 +4,17 @@
 
 #include "advanced/av_cruz.h"
 #include "advanced/avanzados.h"
-#include "advanced/selecao_variaveis.h"
+#include "advanced/problema_completo.h"
 #include "advanced/unit_selecao.h"
+#include "app/arquivo_dados.h"
 #include "app/editor.h"
-#include "app/glifos.h"
+#include "ui/glifos.h"
 #include "app/principal.h"
 #include "engine/dea_run.h"
 #include "engine/limites.h"
 #include "multicriteria/unit_multicriterio.h"
 #include "platform/forms/radio_group.h"
+#include "program/programa.h"
 #include "results/result.h"
 
 namespace korv {
@@ -62,20 +64,6 @@ forms::BitBtn* Botao(forms::Control* pai, const char* nome, const char* caption,
 }
 
 }  // namespace
-
-void VerificaProblema(const Programa& p) {
-  using engine::ELimiteDEA;
-  if (p.NumDMU <= 0) throw ELimiteDEA("Indique número de DMUs");
-  if (p.NumDMU > model::MaxDMU) throw ELimiteDEA(engine::MsgMaxDMU);
-  if (p.NumInputs > model::MaxVariaveis || p.NumOutputs > model::MaxVariaveis) {
-    throw ELimiteDEA(engine::MsgMaxVariaveis);
-  }
-  if (p.NumInputs + p.NumOutputs > model::MaxVariaveis) {
-    throw ELimiteDEA("Número máximo de 20 variáveis, modifique inputs ou outputs");
-  }
-  if (p.NumInputs <= 0) throw ELimiteDEA("Indique número de inputs");
-  if (p.NumOutputs <= 0) throw ELimiteDEA("Indique número de outputs");
-}
 
 void LeValoresDigitados(Programa& p) {
   if (!p.DadosDeArquivo) engine::LeDadosGrade(p, VistaStgDados(*p.Dados->StgDados));
@@ -144,21 +132,21 @@ void TDados::CriaEscolhas() {
 void TDados::CriaBotoes() {
   BitBtnEditor = Botao(this, "BitBtnEditor", "&Editor", 8, 6);
   BitBtnEditor->Hint = "Editar";
-  BitBtnEditor->Glyph = GlifoEditor();
+  BitBtnEditor->Glyph = DesenhaGlifo(Glifo::Editor);
   BitBtnEditor->OnClick = std::bind_front(&TDados::BitBtnEditorClick, this);
 
   BBtnSalvar = Botao(this, "BBtnSalvar", "&Salvar", 120, 7);
   BBtnSalvar->Hint = "Salvar os resultados";
   BBtnSalvar->Cursor = forms::crHandPoint;
-  BBtnSalvar->Glyph = GlifoSalvar();
+  BBtnSalvar->Glyph = DesenhaGlifo(Glifo::Salvar);
   BBtnSalvar->OnClick = std::bind_front(&TDados::BBtnSalvarClick, this);
 
   BitBtnCancel = Botao(this, "BitBtnCancel", "Cancela&r", 232, 5);
-  BitBtnCancel->Glyph = GlifoCancela();
+  BitBtnCancel->Glyph = DesenhaGlifo(Glifo::Cancela);
   BitBtnCancel->OnClick = std::bind_front(&TDados::BitBtnCancelClick, this);
 
   BitBtnOK2 = Botao(this, "BitBtnOK2", "&Calcular", 344, 4);
-  BitBtnOK2->Glyph = GlifoCalcular();
+  BitBtnOK2->Glyph = DesenhaGlifo(Glifo::Calcular);
   BitBtnOK2->OnClick = std::bind_front(&TDados::BitBtnOK2Click, this);
 
   btMulti2 = Botao(this, "btMulti2", "Multicritério", 456, 8);
@@ -170,7 +158,7 @@ void TDados::CriaBotoes() {
   BitBtnDEA = Botao(this, "BitBtnDEA", "DEA ", 568, 10);
   BitBtnDEA->Hide();
   BitBtnOKMult = Botao(this, "BitBtnOKMult", "&OK", 568, 11);
-  BitBtnOKMult->Glyph = GlifoOk();
+  BitBtnOKMult->Glyph = DesenhaGlifo(Glifo::Ok);
   BitBtnOKMult->Hide();
 }
 
@@ -240,6 +228,16 @@ engine::Orientacao TDados::OrientacaoEscolhida() const {
   return CBoxOrient->ItemIndex() == 1 ? engine::Orientacao::Output : engine::Orientacao::Input;
 }
 
+std::string TDados::NomeDMU(int i) const { return StgDados->Cells(0, i); }
+
+std::string TDados::NomeColuna(int c) const { return StgDados->Cells(c, 0); }
+
+std::string TDados::TextoValor(int c, int r) const { return StgDados->Cells(c, r); }
+
+int TDados::LinhasGrade() const { return StgDados->RowCount(); }
+
+int TDados::ColunasGrade() const { return StgDados->ColCount(); }
+
 void TDados::CBoxModeloClick(forms::Object*) {
   if (CBoxModelo->ItemIndex() == 0) {
     P.Form_Inicial->CCRCRS1->SetChecked(true);
@@ -300,7 +298,7 @@ void TDados::BitBtnOK2Click(forms::Object*) {
   // After a variable selection the counts and MatDados describe the selected
   // model; every run works on the full problem the grid shows.
   RestauraProblemaCompleto(P);
-  VerificaProblema(P);
+  engine::VerificaProblema(P);
   if (CBoxAvanc->ItemIndex() == ItemAvaliacaoCruzada) {
     AvaliacaoCruzada();
   } else {
@@ -317,18 +315,25 @@ void TDados::AvaliacaoCruzada() {
   P.Form_Inicial->Orientacao->SetEnabled(true);
 }
 
+// The engine's run, then the window steps: virtual-weight rows close the data
+// window, and the results window shows what the run left.
 void TDados::RodaDEA() {
-  engine::VerificaLimites(P);
-  engine::LimpaResultados(P);
-  LeValoresDigitados(P);
-  // Virtual-weight rows close the data window as the first LP is built.
+  const bool normalizar = P.FormAvanz->NormalizacaoEscolhida();
+  P.EscalaPadrao = engine::ExecutaDEA(P, VistaStgDados(*StgDados), ModeloEscolhido(),
+                                      OrientacaoEscolhida(), normalizar);
   if (engine::UsaLinhasVirtuais(P)) Close();
-  const bool normalizar = P.FormAvanz->RGrNorm->ItemIndex() == 1;
-  engine::ExecutaFronteiraPadrao(P, ModeloEscolhido(), OrientacaoEscolhida(), normalizar);
-  P.EscalaPadrao = engine::EscalaDaFronteiraPadrao(P, normalizar);
-  engine::ExecutaFronteiraInvertida(P, ModeloEscolhido(), OrientacaoEscolhida(),
-                                    normalizar, StgDados->RowCount());
   P.FormResult->Show();
+}
+
+// "&Salvar": writes the full problem the grid shows, also after a variable
+// selection has narrowed MatDados and the counts.
+void TDados::BBtnSalvarClick(forms::Object*) {
+  RestauraProblemaCompleto(P);
+  engine::VerificaProblema(P);
+  SDialogDados->FileName = "*.txt";
+  if (!SDialogDados->Execute()) return;
+  P.NomeArqSalvo = SDialogDados->FileName;
+  SalvaArquivoDados(P, P.NomeArqSalvo);
 }
 
 }  // namespace korv

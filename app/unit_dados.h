@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/programa.h"
 #include "engine/blocos_lp.h"
 #include "engine/vista_grade.h"
 #include "platform/forms/bit_btn.h"
@@ -17,6 +16,8 @@
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 class TDados : public forms::Form {
  public:
@@ -54,7 +55,7 @@ class TDados : public forms::Form {
   void CBoxAvancClick(forms::Object* Sender);
   // "&Calcular": the DEA run, or the cross evaluation.
   void BitBtnOK2Click(forms::Object* Sender);
-  // "&Salvar": the data-file writer (app/arquivo_dados.cpp).
+  // "&Salvar": the data-file writer (app/arquivo_dados.h).
   void BBtnSalvarClick(forms::Object* Sender);
 
   // A choice of "BCC (VRS)" or "Output" drops the cross evaluation, which only
@@ -67,6 +68,16 @@ class TDados : public forms::Form {
   // run and every results window works with.
   engine::Modelo ModeloEscolhido() const;
   engine::Orientacao OrientacaoEscolhida() const;
+
+  // The data grid holds the problem's names as typed or loaded: the heading of
+  // row i (the DMU's name; 0 is the corner title), the heading of column c (the
+  // variable's name), and a value cell's text as it stands.
+  std::string NomeDMU(int i) const;
+  std::string NomeColuna(int c) const;
+  std::string TextoValor(int c, int r) const;
+  // The grid's size as laid out now.
+  int LinhasGrade() const;
+  int ColunasGrade() const;
 
  private:
   void CriaGrade();
@@ -89,12 +100,6 @@ class VistaStgDados : public engine::VistaGrade {
  private:
   const forms::StringGrid& grade_;
 };
-
-// Throws engine::ELimiteDEA, with the dimensions dialog's wording, unless the
-// counts describe a problem: 1 to 150 DMUs, at least one input and one output,
-// at most 20 variables. Refused counts of the dimensions dialog stay in the
-// program-wide variables until the next accepted problem.
-void VerificaProblema(const Programa& p);
 
 // The values typed into the data grid become MatDados, unless the problem was
 // read from a file: a run then uses MatDados as loaded.

@@ -2,11 +2,14 @@
 
 #include <functional>
 
-#include "app/glifos.h"
+#include "engine/limites.h"
+#include "ui/campos.h"
+#include "ui/glifos.h"
 #include "app/unit_dados.h"
 #include "platform/forms/application.h"
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/convert.h"
+#include "program/programa.h"
 
 namespace korv {
 namespace {
@@ -14,11 +17,6 @@ namespace {
 constexpr const char* DicaOK = "Clique para ingressar os dados";
 
 }  // namespace
-
-int ContagemDoCampo(const forms::MaskEdit& campo) {
-  int contagem = 0;
-  return rtl::TryStrToInt(rtl::Trim(campo.Text()), contagem) ? contagem : 0;
-}
 
 TApres::TApres(forms::Application& app, Programa& p) : Form(app), P(p) {
   Name = "Apres";
@@ -48,7 +46,7 @@ TApres::TApres(forms::Application& app, Programa& p) : Form(app), P(p) {
   BbtnOK1->Name = "BbtnOK1";
   BbtnOK1->SetCaption("&OK");
   BbtnOK1->Hint = DicaOK;
-  BbtnOK1->Glyph = GlifoOk();
+  BbtnOK1->Glyph = DesenhaGlifo(Glifo::Ok);
   BbtnOK1->SetBounds(48, 148, 100, 32);
   BbtnOK1->TabOrder = 3;
   BbtnOK1->OnClick = std::bind_front(&TApres::BbtnOK1Click, this);
@@ -57,7 +55,7 @@ TApres::TApres(forms::Application& app, Programa& p) : Form(app), P(p) {
   BitBtn1->Name = "BitBtn1";
   BitBtn1->SetCaption("&Cancelar");
   BitBtn1->Hint = DicaOK;
-  BitBtn1->Glyph = GlifoCancela();
+  BitBtn1->Glyph = DesenhaGlifo(Glifo::Cancela);
   BitBtn1->SetBounds(172, 148, 100, 32);
   BitBtn1->TabOrder = 4;
   BitBtn1->OnClick = std::bind_front(&TApres::BitBtn1Click, this);
@@ -122,20 +120,20 @@ void TApres::Recusa(const char* mensagem, forms::MaskEdit& campo) {
 // that fails shows its message, in this order.
 void TApres::BbtnOK1Click(forms::Object*) {
   P.NumDMU = ContagemDoCampo(*MskDMU);
-  if (P.NumDMU > model::MaxDMU) Recusa("Número máximo de 150 DMUs", *MskDMU);
-  if (P.NumDMU == 0) Recusa("Indique número de DMUs", *MskDMU);
+  if (P.NumDMU > model::MaxDMU) Recusa(engine::MsgMaxDMU, *MskDMU);
+  if (P.NumDMU == 0) Recusa(engine::MsgIndiqueDMUs, *MskDMU);
 
   P.NumInputs = ContagemDoCampo(*MskInp);
-  if (P.NumInputs > model::MaxVariaveis) Recusa("Número máximo de 20 variáveis", *MskInp);
-  if (P.NumInputs == 0) Recusa("Indique número de inputs", *MskInp);
+  if (P.NumInputs > model::MaxVariaveis) Recusa(engine::MsgMaxVariaveis, *MskInp);
+  if (P.NumInputs == 0) Recusa(engine::MsgIndiqueInputs, *MskInp);
 
   P.NumOutputs = ContagemDoCampo(*MskOut);
   if (P.NumOutputs > model::MaxVariaveis) {
-    Recusa("Número máximo de 20 variáveis", *MskOut);
+    Recusa(engine::MsgMaxVariaveis, *MskOut);
   } else if (P.NumInputs + P.NumOutputs > model::MaxVariaveis) {
-    Recusa("Número máximo de 20 variáveis, modifique inputs ou outputs", *MskInp);
+    Recusa(engine::MsgSomaVariaveis, *MskInp);
   } else if (P.NumOutputs == 0) {
-    Recusa("Indique número de outputs", *MskOut);
+    Recusa(engine::MsgIndiqueOutputs, *MskOut);
   }
 
   if (!ContagensAceitas()) return;
@@ -148,9 +146,7 @@ void TApres::BbtnOK1Click(forms::Object*) {
 }
 
 bool TApres::ContagensAceitas() const {
-  return P.NumDMU >= 1 && P.NumDMU <= model::MaxDMU && P.NumInputs >= 1 &&
-         P.NumInputs <= model::MaxVariaveis && P.NumOutputs >= 1 &&
-         P.NumOutputs <= model::MaxVariaveis && P.NumInputs + P.NumOutputs <= model::MaxVariaveis;
+  return !engine::MensagemLimites(P.NumDMU, P.NumInputs, P.NumOutputs);
 }
 
 // The grid is resized, not emptied: cells outside the new size keep their

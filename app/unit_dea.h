@@ -3,13 +3,14 @@
 // data window's grid for the new problem.
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/mask_edit.h"
 #include "platform/forms/static_text.h"
 
 namespace korv {
+
+struct Programa;
 
 class TApres : public forms::Form {
  public:
@@ -43,10 +44,5 @@ class TApres : public forms::Form {
 
   Programa& P;
 };
-
-// A count typed in a masked field: the text without leading and trailing
-// blanks and control characters, as a decimal integer; an empty text or one
-// that is not an integer (digits with a blank between them) counts as 0.
-int ContagemDoCampo(const forms::MaskEdit& campo);
 
 }  // namespace korv

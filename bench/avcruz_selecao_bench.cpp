@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "advanced/avaliacao_cruzada.h"
-#include "advanced/selecao_variaveis.h"
+#include "engine/avaliacao_cruzada.h"
+#include "engine/selecao_variaveis.h"
 #include "tests/engine/problemas_aleatorios.h"
 
 namespace {

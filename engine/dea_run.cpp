@@ -96,14 +96,16 @@ void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientac
   }
 }
 
-void ExecutaDEA(model::VariaveisDEA& dea, const VistaGrade& grade, Modelo modelo,
-                Orientacao orientacao, bool normalizar) {
+model::TLinhaDEA ExecutaDEA(model::VariaveisDEA& dea, const VistaGrade& grade, Modelo modelo,
+                            Orientacao orientacao, bool normalizar) {
   VerificaLimites(dea);
   if (!dea.DadosDeArquivo) VerificaGrade(grade);
   LimpaResultados(dea);
   if (!dea.DadosDeArquivo) LeDadosGrade(dea, grade);
   ExecutaFronteiraPadrao(dea, modelo, orientacao, normalizar);
+  const model::TLinhaDEA escala = EscalaDaFronteiraPadrao(dea, normalizar);
   ExecutaFronteiraInvertida(dea, modelo, orientacao, normalizar, grade.RowCount());
+  return escala;
 }
 
 bool UsaLinhasVirtuais(const model::VariaveisDEA& dea) {

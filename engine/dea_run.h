@@ -3,8 +3,8 @@
 // into ObjInvertida), built by the blocks of blocos_lp.h and solved by Simplex.
 //
 // The engine takes the model, orientation and scaling choices as arguments; the
-// window handler reads them from its combo boxes and radio group, calls
-// ExecutaDEA, and does the window work around it: it closes the data window when
+// window handler (TDados::RodaDEA) asks the windows for them, calls ExecutaDEA,
+// and does the window work around it: it closes the data window when
 // UsaLinhasVirtuais says the run added virtual-weight rows, and shows the results
 // window, whose show handler calls CalculaEficiencias (eficiencias.h).
 //
@@ -76,9 +76,10 @@ void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientac
 
 // The whole computation of "&Calcular", in order: the limits checked,
 // LimpaResultados, LeDadosGrade unless DadosDeArquivo, ExecutaFronteiraPadrao,
-// ExecutaFronteiraInvertida(grade.RowCount()). An error ends it where it stands.
-void ExecutaDEA(model::VariaveisDEA& dea, const VistaGrade& grade, Modelo modelo,
-                Orientacao orientacao, bool normalizar);
+// ExecutaFronteiraInvertida(grade.RowCount()). Returns the standard run's scale
+// factors (EscalaDaFronteiraPadrao). An error ends it where it stands.
+model::TLinhaDEA ExecutaDEA(model::VariaveisDEA& dea, const VistaGrade& grade, Modelo modelo,
+                            Orientacao orientacao, bool normalizar);
 
 // True when a run adds virtual-weight rows (NumRestrVirtuais > 0 and at least
 // one DMU): the data window then closes during the run.

@@ -14,13 +14,15 @@ double EficienciaInvertida(double d, Orientacao orientacao) {
   return d == 0.0 ? 0.0 : -1.0 / d;
 }
 
+double EficienciaComposta(double padrao, double invertida) { return (padrao - invertida + 1.0) / 2.0; }
+
 void CalculaEficiencias(model::VariaveisDEA& dea, Orientacao orientacao) {
   VerificaDimensoes(dea.NumDMU, dea.NumInputs, dea.NumOutputs);
   const int N = dea.NumDMU;
   for (int k = 1; k <= N; ++k) {
     dea.EfPadrao[k] = EficienciaPadrao(dea.MatResult[k][0], orientacao);
     dea.EfInvertida[k] = EficienciaInvertida(dea.ObjInvertida[k], orientacao);
-    dea.EfComposta[k] = (dea.EfPadrao[k] - dea.EfInvertida[k] + 1.0) / 2.0;
+    dea.EfComposta[k] = EficienciaComposta(dea.EfPadrao[k], dea.EfInvertida[k]);
   }
   double maior = Maximo(dea, dea.EfComposta);
   if (maior < PisoCompostaMax) maior = PisoCompostaMax;

@@ -18,6 +18,9 @@ double EficienciaPadrao(double z, Orientacao orientacao);
 // (0 when d is exactly 0), d in output orientation.
 double EficienciaInvertida(double d, Orientacao orientacao);
 
+// The composite efficiency of a standard and an inverted efficiency.
+double EficienciaComposta(double padrao, double invertida);
+
 // EfPadrao, EfInvertida, EfComposta = (EfPadrao - EfInvertida + 1) / 2 and
 // EfCompostaNorm = EfComposta / max(Maximo(EfComposta), 1e-6) for DMUs
 // 1..NumDMU, from MatResult[k][0] and ObjInvertida[k]; positions beyond NumDMU

@@ -14,4 +14,23 @@ void VerificaLimites(const model::VariaveisDEA& dea) {
   if (dea.NumRestrVirtuais > model::MaxRestrVirtuais) throw ELimiteDEA(MsgMaxVirtuais);
 }
 
+std::optional<std::string> MensagemLimites(int numDMU, int numInputs, int numOutputs) {
+  if (numDMU > model::MaxDMU) return MsgMaxDMU;
+  if (numDMU < 1) return MsgIndiqueDMUs;
+  if (numInputs > model::MaxVariaveis) return MsgMaxVariaveis;
+  if (numInputs < 1) return MsgIndiqueInputs;
+  if (numOutputs > model::MaxVariaveis) return MsgMaxVariaveis;
+  if (numInputs + numOutputs > model::MaxVariaveis) return MsgSomaVariaveis;
+  if (numOutputs < 1) return MsgIndiqueOutputs;
+  return std::nullopt;
+}
+
+void VerificaProblema(int numDMU, int numInputs, int numOutputs) {
+  if (auto mensagem = MensagemLimites(numDMU, numInputs, numOutputs)) throw ELimiteDEA(*mensagem);
+}
+
+void VerificaProblema(const model::VariaveisDEA& dea) {
+  VerificaProblema(dea.NumDMU, dea.NumInputs, dea.NumOutputs);
+}
+
 }  // namespace korv::engine

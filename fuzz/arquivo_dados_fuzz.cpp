@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/principal.h"
-#include "app/programa.h"
+#include "program/programa.h"
 #include "app/unit_dados.h"
 #include "platform/forms/application.h"
 #include "platform/forms/bit_btn.h"

@@ -1,5 +1,5 @@
 // The program-wide variables of the DEA side, with the names the program uses
-// everywhere. The program object (app/programa.h) owns one instance; the engine
+// everywhere. The program object (program/programa.h) owns one instance; the engine
 // reads and writes it through a reference, so every test starts from a fresh,
 // all-zero state.
 #pragma once

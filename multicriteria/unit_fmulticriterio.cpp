@@ -2,13 +2,15 @@
 
 #include <functional>
 
-#include "app/glifos.h"
+#include "ui/campos.h"
+#include "ui/glifos.h"
 #include "app/unit_dea.h"
 #include "multicriteria/unit_multicriterio.h"
 #include "multicriteria/unit_result_mult.h"
 #include "platform/rtl/checked_math.h"
 #include "platform/rtl/convert.h"
 #include "platform/rtl/errors.h"
+#include "program/programa.h"
 
 namespace korv {
 
@@ -78,11 +80,11 @@ forms::BitBtn* TFrm_Matriz_Multicriterio::Botao(const char* nome, const char* te
 
 void TFrm_Matriz_Multicriterio::CriaBotoes() {
   Btn_Calcular = Botao("Btn_Calcular", "&Calcular", 8, 1);
-  Btn_Calcular->Glyph = GlifoCalcular();
+  Btn_Calcular->Glyph = DesenhaGlifo(Glifo::Calcular);
   Btn_Calcular->OnClick = std::bind_front(&TFrm_Matriz_Multicriterio::Btn_CalcularClick, this);
 
   Btn_cancelar = Botao("Btn_cancelar", "Cancela&r", 130, 2);
-  Btn_cancelar->Glyph = GlifoCancela();
+  Btn_cancelar->Glyph = DesenhaGlifo(Glifo::Cancela);
   Btn_cancelar->OnClick = std::bind_front(&TFrm_Matriz_Multicriterio::Btn_cancelarClick, this);
 
   btDea = Botao("btDea", "DEA", 252, 4);

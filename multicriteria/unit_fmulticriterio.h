@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"
@@ -17,6 +16,8 @@
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 inline constexpr int MaxAlternativas = 20;
 inline constexpr int MaxCriterios = 20;

@@ -2,12 +2,13 @@
 
 #include <functional>
 
-#include "app/glifos.h"
-#include "app/unit_dea.h"
+#include "ui/campos.h"
+#include "ui/glifos.h"
 #include "multicriteria/unit_fmulticriterio.h"
 #include "platform/forms/application.h"
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/convert.h"
+#include "program/programa.h"
 
 namespace korv {
 namespace {
@@ -25,7 +26,7 @@ TForm_Multi::TForm_Multi(forms::Application& app, Programa& p) : Form(app), P(p)
   Btn_OK = new forms::BitBtn(this);
   Btn_OK->Name = "Btn_OK";
   Btn_OK->SetCaption("&OK");
-  Btn_OK->Glyph = GlifoOk();
+  Btn_OK->Glyph = DesenhaGlifo(Glifo::Ok);
   Btn_OK->SetBounds(40, 116, 100, 32);
   Btn_OK->TabOrder = 0;
   Btn_OK->OnClick = std::bind_front(&TForm_Multi::Btn_OKClick, this);
@@ -33,7 +34,7 @@ TForm_Multi::TForm_Multi(forms::Application& app, Programa& p) : Form(app), P(p)
   Btn_Cancelar = new forms::BitBtn(this);
   Btn_Cancelar->Name = "Btn_Cancelar";
   Btn_Cancelar->SetCaption("&Cancelar");
-  Btn_Cancelar->Glyph = GlifoCancela();
+  Btn_Cancelar->Glyph = DesenhaGlifo(Glifo::Cancela);
   Btn_Cancelar->SetBounds(164, 116, 100, 32);
   Btn_Cancelar->TabOrder = 1;
   Btn_Cancelar->OnClick = std::bind_front(&TForm_Multi::Btn_CancelarClick, this);

@@ -3,13 +3,14 @@
 // the matrix of the matrix window for them and shows that window.
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/mask_edit.h"
 
 namespace korv {
+
+struct Programa;
 
 inline constexpr const char* MsgIndiqueAlternativas = "Indique número de Alternativas";
 inline constexpr const char* MsgIndiqueCriterios = "Indique número de Critérios";

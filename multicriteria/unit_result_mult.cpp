@@ -2,7 +2,8 @@
 
 #include <functional>
 
-#include "app/glifos.h"
+#include "ui/glifos.h"
+#include "program/programa.h"
 
 namespace korv {
 
@@ -25,7 +26,7 @@ TfmResultBorda::TfmResultBorda(forms::Application& app, Programa&) : Form(app) {
   btOk = new forms::BitBtn(this);
   btOk->Name = "btOk";
   btOk->SetCaption("&Ok");
-  btOk->Glyph = GlifoOk();
+  btOk->Glyph = DesenhaGlifo(Glifo::Ok);
   btOk->SetBounds(58, 316, 100, 32);
   btOk->TabOrder = 1;
   btOk->OnClick = std::bind_front(&TfmResultBorda::btOkClick, this);

@@ -3,12 +3,13 @@
 // The matrix window fills it (TFrm_Matriz_Multicriterio::MostraBorda).
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 class TfmResultBorda : public forms::Form {
  public:

@@ -2,12 +2,13 @@
 // slack and the target of the standard-frontier run.
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFormAlvos : public forms::Form {
  public:

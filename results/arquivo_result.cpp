@@ -8,6 +8,7 @@
 #include "platform/forms/radio_group.h"
 #include "platform/rtl/convert.h"
 #include "platform/rtl/number_format.h"
+#include "program/programa.h"
 #include "results/comum_result.h"
 
 namespace korv::arquivo_result {
@@ -50,7 +51,7 @@ struct Relatorio {
 
 void Cabecalho(const Relatorio& r) {
   r.arq.WriteLn("Dados originais do arquivo: " +
-                UltimoComponente(r.P.Form_Inicial->OpenDialog->FileName));
+                UltimoComponente(r.P.NomeArqDados));
   r.arq.WriteLn();
   r.arq.WriteLn("Resultados utilizando o modelo " + r.P.TxtModelo + r.P.TxtOrient);
   r.arq.WriteLn();
@@ -86,7 +87,7 @@ void BlocoRestricoes(const Relatorio& r) {
   const RestricoesEmUso emUso = Restricoes(r.P);
   if (emUso.quantas <= 0) return;
   r.arq.WriteLn("Utilizando restrição aos pesos:");
-  if (r.P.FormAvanz->RGrNorm->ItemIndex() == 1) r.arq.WriteLn("(Atenção: variáveis normalizadas)");
+  if (r.P.FormAvanz->NormalizacaoEscolhida()) r.arq.WriteLn("(Atenção: variáveis normalizadas)");
   for (int linha = 1; linha <= emUso.quantas; ++linha) {
     r.arq.WriteLn(LinhaRestricao(r, emUso.linhas[linha]));
   }

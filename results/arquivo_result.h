@@ -6,16 +6,19 @@
 //
 // Everything is read at the moment of saving: the results and the data, the
 // names in the data grid, the data window's model and orientation, the scaling
-// choice of the advanced-options window and the name last chosen in the main
-// window's open dialog; only the model line uses TxtModelo and TxtOrient, the
+// choice of the advanced-options window and the data file's name
+// (NomeArqDados); only the model line uses TxtModelo and TxtOrient, the
 // texts of the last showing of the results window.
 #pragma once
 
 #include <string>
 
-#include "app/programa.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/rtl/text_file.h"
+
+namespace korv {
+struct Programa;
+}
 
 namespace korv::arquivo_result {
 

@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "app/programa.h"
 #include "engine/blocos_lp.h"
 #include "platform/forms/bitmap.h"
 #include "platform/forms/types.h"
 
 namespace korv {
+
+struct Programa;
 
 namespace forms {
 class BitBtn;
@@ -55,22 +56,6 @@ std::string NomeVariavel(const Programa& P, int k);
 // them is read (engine::ELimiteDEA with the text shown to the user).
 void VerificaContagens(const Programa& P);
 
-// The look the results windows share.
-inline constexpr forms::Color CorFundo = forms::clCream;
-inline constexpr forms::Color CorFixa = forms::clMoneyGreen;
-inline constexpr forms::Color CorTexto = forms::clNavy;
-inline constexpr const char* FonteJanelas = "Verdana";
-inline constexpr int AlturaFonte = 13;
-
-// A read-only grid with one fixed row and column in the windows' colours.
-void AparenciaGrade(forms::StringGrid& grade);
-// A bold navy Verdana label.
-void AparenciaRotulo(forms::Label& rotulo);
-// A bitmap button with its caption, hint (shown when the pointer rests on it)
-// and glyph.
-void PreparaBotao(forms::BitBtn& botao, const std::string& caption, const std::string& hint,
-                  forms::Bitmap glifo);
-
 // The weights, benchmarks and targets windows: at left,top (below the main
 // menu bar, which they must not cover), width x height pixels, cream, above
 // the other windows, hidden; a grid (with the options given, beside the
@@ -81,10 +66,6 @@ void AparenciaJanelaDetalhe(forms::Form& janela, const char* nome, const char* c
 forms::StringGrid* CriaGradeDetalhe(forms::Form& janela, const char* nome, int larguraColuna,
                                     int alturaLinha, std::uint32_t opcoes);
 forms::BitBtn* CriaBotaoFechar(forms::Form& janela, const char* caption);
-
-// Glyphs of the buttons, drawn here (16 x 16 pixels).
-enum class Glifo { Fronteira, Padrao, Pesos, Benchmarks, Alvos, Salvar, Voltar, Fechar };
-forms::Bitmap DesenhaGlifo(Glifo qual);
 
 }  // namespace result
 }  // namespace korv

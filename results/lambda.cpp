@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "program/programa.h"
 #include "results/comum_result.h"
 
 namespace korv {

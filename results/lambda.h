@@ -2,12 +2,13 @@
 // (column) in the standard-frontier LP of every DMU (row).
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFrmLambdas : public forms::Form {
  public:

@@ -2,12 +2,13 @@
 // variables in its standard-frontier LP (for BCC also the free variable).
 #pragma once
 
-#include "app/programa.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/form.h"
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFrmPesos : public forms::Form {
  public:

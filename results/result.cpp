@@ -6,11 +6,14 @@
 #include "app/unit_dados.h"
 #include "engine/eficiencias.h"
 #include "platform/forms/main_menu.h"
+#include "program/programa.h"
 #include "results/alv_folg.h"
 #include "results/arquivo_result.h"
 #include "results/comum_result.h"
 #include "results/lambda.h"
 #include "results/pesos.h"
+#include "ui/aparencia.h"
+#include "ui/glifos.h"
 
 namespace korv {
 
@@ -47,42 +50,42 @@ TFormResult::TFormResult(forms::Application& app, Programa& p) : Form(app), P(p)
   Top = 60;
   Width = 673;
   Height = 502;
-  Color = result::CorFundo;
+  Color = ui::CorFundo;
   FormStyle = forms::fsStayOnTop;
 
   LblEficiencia = new forms::Label(this);
   LblEficiencia->Name = "LblEficiencia";
   LblEficiencia->SetCaption(kRotuloPadrao);
   LblEficiencia->SetBounds(16, 14, 440, 18);
-  result::AparenciaRotulo(*LblEficiencia);
+  ui::AparenciaRotulo(*LblEficiencia);
 
   MontaGrade();
 
   const auto botao = [this](const char* nome, const char* caption, const char* hint,
-                            result::Glifo glifo, int left, int top, int width) {
+                            Glifo glifo, int left, int top, int width) {
     auto* b = new forms::BitBtn(this);
     b->Name = nome;
-    result::PreparaBotao(*b, caption, hint, result::DesenhaGlifo(glifo));
+    ui::PreparaBotao(*b, caption, hint, DesenhaGlifo(glifo));
     b->SetBounds(left, top, width, 33);
     return b;
   };
   constexpr int kColunaBotoes = 472;
   constexpr int kLarguraBotoes = 177;
   BitBtn_Pesim = botao("BitBtn_Pesim", "Fronteira Invertida", kHintFronteira,
-                       result::Glifo::Fronteira, kColunaBotoes, 40, kLarguraBotoes);
-  BitBtnPadrao = botao("BitBtnPadrao", "Fronteira padrão", kHintFronteira, result::Glifo::Padrao,
+                       Glifo::Fronteira, kColunaBotoes, 40, kLarguraBotoes);
+  BitBtnPadrao = botao("BitBtnPadrao", "Fronteira padrão", kHintFronteira, Glifo::Padrao,
                        kColunaBotoes, 88, kLarguraBotoes);
   BitBtnPadrao->SetEnabled(false);
   BitBtnPesos = botao("BitBtnPesos", "&Pesos   ", "Mostra os pesos das variáveis das DMUs",
-                      result::Glifo::Pesos, kColunaBotoes, 136, kLarguraBotoes);
+                      Glifo::Pesos, kColunaBotoes, 136, kLarguraBotoes);
   BitBtnBench = botao("BitBtnBench", "&Benchmarks   ", "Mostra os benchmarks das DMUs",
-                      result::Glifo::Benchmarks, kColunaBotoes, 184, kLarguraBotoes);
+                      Glifo::Benchmarks, kColunaBotoes, 184, kLarguraBotoes);
   BitBtnAlvos = botao("BitBtnAlvos", "&Alvos e Folgas  ",
-                      "Mostra os alvos das DMUs e as folgas das variáveis", result::Glifo::Alvos,
+                      "Mostra os alvos das DMUs e as folgas das variáveis", Glifo::Alvos,
                       kColunaBotoes, 232, kLarguraBotoes);
-  BitBtnVoltar = botao("BitBtnVoltar", "&Voltar", "Fecha o programa", result::Glifo::Voltar,
+  BitBtnVoltar = botao("BitBtnVoltar", "&Voltar", "Fecha o programa", Glifo::Voltar,
                        kColunaBotoes, 408, 85);
-  BBtnSalvRes = botao("BBtnSalvRes", "&Salvar", "Salvar os resultados", result::Glifo::Salvar,
+  BBtnSalvRes = botao("BBtnSalvRes", "&Salvar", "Salvar os resultados", Glifo::Salvar,
                       kColunaBotoes + 92, 408, 85);
   // Down the column, then "&Salvar", "&Voltar" last.
   BitBtn_Pesim->TabOrder = 0;
@@ -97,7 +100,7 @@ TFormResult::TFormResult(forms::Application& app, Programa& p) : Form(app), P(p)
   LblNorm->Name = "LblNorm";
   LblNorm->SetCaption("*Eficiência Normalizada ");
   LblNorm->SetBounds(16, 420, 300, 18);
-  result::AparenciaRotulo(*LblNorm);
+  ui::AparenciaRotulo(*LblNorm);
   LblNorm->SetVisible(false);
 
   SDialogResult = new forms::SaveDialog(this);
@@ -118,7 +121,7 @@ void TFormResult::MontaGrade() {
   StGResult = new forms::StringGrid(this);
   StGResult->Name = "StGResult";
   StGResult->SetBounds(16, 40, 440, 370);
-  result::AparenciaGrade(*StGResult);
+  ui::AparenciaGrade(*StGResult);
   StGResult->DefaultColWidth = 85;
   StGResult->DefaultRowHeight = 24;
   StGResult->SetOptions(forms::kDefaultGridOptions | forms::goColSizing);
@@ -170,23 +173,28 @@ void TFormResult::RotuloVista(bool invertida) {
                             TextoOrientacao(P));
 }
 
+void TFormResult::PreencheVistaInvertida(const model::TVetDMU& invertida,
+                                         const model::TVetDMU& composta,
+                                         const model::TVetDMU* normalizada, int digitos) {
+  StGResult->SetColCount(normalizada ? 5 : 4);
+  StGResult->SetCells(2, 0, kColInvertida);
+  StGResult->SetCells(3, 0, kColComposta);
+  if (normalizada) StGResult->SetCells(4, 0, kColCompostaNorm);
+  const int D = P.NumDecimais;
+  for (int k = 1; k <= P.NumDMU; ++k) {
+    StGResult->SetCells(2, k, result::CelulaNumero(invertida[k], 4, digitos, D));
+    StGResult->SetCells(3, k, result::CelulaNumero(composta[k], 4, digitos, D));
+    if (normalizada) StGResult->SetCells(4, k, result::CelulaNumero((*normalizada)[k], 4, digitos, D));
+  }
+}
+
 void TFormResult::BitBtn_PesimClick(forms::Object*) {
   result::VerificaContagens(P);
   HabilitaBotoes(/*invertida=*/true);
   LblNorm->SetVisible(true);
 
-  StGResult->SetColCount(5);
-  StGResult->SetCells(2, 0, kColInvertida);
-  StGResult->SetCells(3, 0, kColComposta);
-  StGResult->SetCells(4, 0, kColCompostaNorm);
   // The vectors of the last show: nothing is recomputed here.
-  const int D = P.NumDecimais;
-  for (int k = 1; k <= P.NumDMU; ++k) {
-    StGResult->SetCells(2, k, result::CelulaNumero(P.EfInvertida[k], 4, result::DigitosCelula, D));
-    StGResult->SetCells(3, k, result::CelulaNumero(P.EfComposta[k], 4, result::DigitosCelula, D));
-    StGResult->SetCells(4, k,
-                        result::CelulaNumero(P.EfCompostaNorm[k], 4, result::DigitosCelula, D));
-  }
+  PreencheVistaInvertida(P.EfInvertida, P.EfComposta, &P.EfCompostaNorm, result::DigitosCelula);
   RotuloVista(/*invertida=*/true);
 
   P.FormAlvos->Hide();

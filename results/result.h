@@ -3,12 +3,12 @@
 // standard, inverted, composite and normalised composite efficiencies). Its
 // buttons open the weights, benchmarks and targets windows, write the results
 // file and lead back to the data window. The main menu's "Fronteira Padrão" and
-// "Fronteira Invertida" (results/fronteira_menu.cpp) switch it too.
+// "Fronteira Invertida" (app/principal.cpp) switch it too.
 #pragma once
 
 #include <string>
 
-#include "app/programa.h"
+#include "model/dea_types.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form.h"
@@ -16,6 +16,8 @@
 #include "platform/forms/string_grid.h"
 
 namespace korv {
+
+struct Programa;
 
 class TFormResult : public forms::Form {
  public:
@@ -53,6 +55,11 @@ class TFormResult : public forms::Form {
   // "Eficiências modelo " (inverted), then the model and orientation chosen in
   // the data window now, the model without a comma.
   void RotuloVista(bool invertida);
+  // The inverted view's columns for DMUs 1..NumDMU: "Invertida" and
+  // "Composta", and "Composta*" when `normalizada` is given, numbers of
+  // `digitos` significant digits.
+  void PreencheVistaInvertida(const model::TVetDMU& invertida, const model::TVetDMU& composta,
+                              const model::TVetDMU* normalizada, int digitos);
   // Steps of the standard view shared by the button and the menu: buttons,
   // label, two columns and the menu's frontier items.
   void VistaPadrao();

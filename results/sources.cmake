@@ -1,7 +1,6 @@
 target_sources(korv_ui PRIVATE
   ${CMAKE_SOURCE_DIR}/results/comum_result.cpp
   ${CMAKE_SOURCE_DIR}/results/result.cpp
-  ${CMAKE_SOURCE_DIR}/results/fronteira_menu.cpp
   ${CMAKE_SOURCE_DIR}/results/arquivo_result.cpp
   ${CMAKE_SOURCE_DIR}/results/pesos.cpp
   ${CMAKE_SOURCE_DIR}/results/lambda.cpp

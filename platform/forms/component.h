@@ -41,7 +41,6 @@ class Component : public Object {
   std::string Name;  // the name the program gives it ("StgDados"); free text
   int Tag = 0;
 
-  Component* Owner() const { return owner_; }
   // The components this one owns, in creation order.
   const std::vector<Component*>& Components() const { return components_; }
   // The owned component of that name, searched depth first; nullptr if none.
@@ -51,7 +50,6 @@ class Component : public Object {
   // for a component made without one, which then talks to no back end.
   forms::Application* App() const { return app_; }
 
-  forms::Peer* GetPeer() const { return peer_.get(); }
   void SetPeer(std::unique_ptr<forms::Peer> peer) { peer_ = std::move(peer); }
 
   // Double dispatch on the kind of component, for back ends.

@@ -32,7 +32,6 @@ class EditMask {
   int Length() const { return static_cast<int>(positions_.size()); }
   bool IsLiteral(int position) const;
   bool Accepts(int position, char32_t character) const;
-  bool SavesLiterals() const { return saveLiterals_; }
   char32_t Blank() const { return blank_; }
 
   // The positions (one character each, U'\0' where empty, the literals in

@@ -80,7 +80,6 @@ class Form : public Control {
   bool Releasing() const { return releasing_; }
   // Paints the form now, without waiting for the event loop (runs OnPaint).
   void Update();
-  void Repaint() { Update(); }
 
   // --- focus
   // The focused control of the form, kept while the form is hidden; nullptr

@@ -36,9 +36,9 @@ int HeadlessBackEnd::PaintCount(const Form& form) const {
 
 void HeadlessBackEnd::FormCreated(Form& /*form*/) {}
 
-void HeadlessBackEnd::Changed(Component& /*component*/, Change /*what*/) { ++changes_; }
+void HeadlessBackEnd::Changed(Component& /*component*/, Change /*what*/) {}
 
-void HeadlessBackEnd::CellChanged(StringGrid& /*grid*/, int /*col*/, int /*row*/) { ++changes_; }
+void HeadlessBackEnd::CellChanged(StringGrid& /*grid*/, int /*col*/, int /*row*/) {}
 
 void HeadlessBackEnd::Destroying(Component& component) {
   paints_.erase(&component);

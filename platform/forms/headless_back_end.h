@@ -82,7 +82,6 @@ class HeadlessBackEnd : public BackEnd {
 
   // --- counters a test may look at
   int PaintCount(const Form& form) const;
-  int ChangeCount() const { return changes_; }
 
   // --- BackEnd
   void FormCreated(Form& form) override;
@@ -120,7 +119,6 @@ class HeadlessBackEnd : public BackEnd {
   std::vector<FileDialogRecord> fileDialogs_;
   std::deque<std::optional<FileDialogAnswer>> fileAnswers_;
   std::map<const Component*, int> paints_;
-  int changes_ = 0;
 };
 
 }  // namespace korv::forms

@@ -27,7 +27,6 @@ class StringList {
   bool Empty() const { return items_.empty(); }
   // Throws EListError for an index outside 0..Count()-1.
   const std::string& operator[](int index) const;
-  const std::string& Get(int index) const { return (*this)[index]; }
   void Set(int index, std::string text);
   int Add(std::string text);  // returns its index
   void Insert(int index, std::string text);

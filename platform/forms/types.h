@@ -44,7 +44,6 @@ class Color {
   constexpr std::uint8_t Green() const { return (rgb_ >> 8) & 0xFF; }
   constexpr std::uint8_t Blue() const { return rgb_ & 0xFF; }
   constexpr Role SystemRole() const { return role_; }
-  constexpr bool IsSystem() const { return role_ != Role::None; }
 
   friend constexpr bool operator==(const Color&, const Color&) = default;
 

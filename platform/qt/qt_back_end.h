@@ -121,7 +121,6 @@ class QtBackEnd : public forms::BackEnd {
   void RunPosted();
   void SchedulePosted();
   void FireTimer(forms::Timer& timer);
-  void QuitModalLoops();
   void CheckModalLoops();
   void AfterPaintingOnly();
 

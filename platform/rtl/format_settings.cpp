@@ -32,7 +32,9 @@ FormatSettings FormatFromSeparators(const std::string& radix, const std::string&
   fs.DecimalSeparator = radix.empty() ? "." : AsUtf8(radix);
   fs.ThousandSeparator = AsUtf8(thousands);
   if (fs.ThousandSeparator.empty() || fs.ThousandSeparator == fs.DecimalSeparator) {
-    fs.ThousandSeparator = fs.DecimalSeparator == "," ? "." : ",";
+    // One character assigned, not a literal: g++ 12 warns falsely (-Wrestrict)
+    // about a short literal assigned to a string.
+    fs.ThousandSeparator.assign(1, fs.DecimalSeparator == "," ? '.' : ',');
   }
   return fs;
 }

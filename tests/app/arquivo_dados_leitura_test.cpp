@@ -6,6 +6,7 @@
 #include "app/arquivo_dados.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"
+#include "engine/limites.h"
 #include "platform/forms/bit_btn.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/main_menu.h"
@@ -205,9 +206,9 @@ TEST_F(LeituraTest, APipeIsRefusedWithoutWaitingAndChangesNothing) {
 }
 
 TEST(MensagemLimitesTest, LimitsThemselvesAreAccepted) {
-  EXPECT_EQ(MensagemLimites(150, 10, 10), std::nullopt);
-  EXPECT_EQ(MensagemLimites(1, 1, 1), std::nullopt);
-  EXPECT_EQ(MensagemLimites(1, 19, 1), std::nullopt);
+  EXPECT_EQ(engine::MensagemLimites(150, 10, 10), std::nullopt);
+  EXPECT_EQ(engine::MensagemLimites(1, 1, 1), std::nullopt);
+  EXPECT_EQ(engine::MensagemLimites(1, 19, 1), std::nullopt);
 }
 
 }  // namespace

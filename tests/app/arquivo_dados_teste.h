@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "tests/support/programa_teste.h"
 
 namespace korv::teste {

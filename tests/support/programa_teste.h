@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/programa.h"
+#include "program/programa.h"
 #include "platform/forms/application.h"
 #include "platform/forms/headless_back_end.h"
 #include "platform/rtl/format_settings.h"

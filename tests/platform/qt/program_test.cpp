@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "app/principal.h"
-#include "app/programa.h"
+#include "program/programa.h"
 #include "app/unit_dados.h"
 #include "app/unit_dea.h"
 #include "multicriteria/unit_fmulticriterio.h"

@@ -5,8 +5,8 @@
 // restriction rows.
 #pragma once
 
-#include "app/programa.h"
 #include "model/dea_state.h"
+#include "model/estado_av_cruz.h"
 
 namespace korv {
 

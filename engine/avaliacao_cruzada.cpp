@@ -1,5 +1,5 @@
 // The cross evaluation's two LPs per DMU and the cross-efficiency matrix.
-#include "advanced/avaliacao_cruzada.h"
+#include "engine/avaliacao_cruzada.h"
 
 #include "engine/blocos_lp.h"
 #include "engine/limites.h"

@@ -1,4 +1,4 @@
-#include "app/programa.h"
+#include "program/programa.h"
 
 #include "advanced/av_cruz.h"
 #include "advanced/avanzados.h"

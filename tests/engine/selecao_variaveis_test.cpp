@@ -2,7 +2,7 @@
 // table and its tie rule, the number of iterations, the final model on both
 // frontiers (checked against GLPK), restrictions by variable, and the way back
 // to the full problem.
-#include "advanced/selecao_variaveis.h"
+#include "engine/selecao_variaveis.h"
 
 #include <gtest/gtest.h>
 

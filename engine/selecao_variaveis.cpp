@@ -1,7 +1,7 @@
 // The stepwise selection of variables on the shared variables (no window). Its
 // LPs go through the selection's own tableau (EstadoSelecao::TableauSel), so
 // MatSimplex keeps the last DEA run's.
-#include "advanced/selecao_variaveis.h"
+#include "engine/selecao_variaveis.h"
 
 #include <algorithm>
 #include <limits>

@@ -11,13 +11,11 @@
 // frontiers.
 #pragma once
 
-#include "advanced/estado_selecao.h"
+#include "model/estado_selecao.h"
 #include "engine/blocos_lp.h"
 #include "model/dea_state.h"
 
 namespace korv {
-
-struct Programa;
 
 // The model and the options of a selection run.
 struct OpcoesSelecao {
@@ -66,18 +64,5 @@ void MontaRestricoesSelecao(const model::VariaveisDEA& dea, EstadoSelecao& s, in
 // in force afterwards.
 bool RestauraProblemaCompleto(model::VariaveisDEA& dea, EstadoSelecao& s, int linhasGrade,
                               int colunasGrade);
-
-// After a variable selection MatDados, NumInputs and NumOutputs describe the
-// selected model. This brings back the full problem as the data grid shows it
-// (counts, data, ColunaDaVariavel); it does nothing when no selection is in
-// force. The data window's run and save and a new selection call it first.
-void RestauraProblemaCompleto(Programa& p);
-
-// ColunaDaVariavel after a selection: variable p of the model is the grid's
-// column OrdemVar[p]; all 0 when no selection is in force.
-void MarcaVariaveisSelecionadas(Programa& p);
-
-// The counts of the full problem, also while a selected model is in force.
-void ContagensCompletas(const Programa& p, int& numInputs, int& numOutputs);
 
 }  // namespace korv

@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "advanced/estado_selecao.h"
 #include "model/dea_state.h"
+#include "model/estado_av_cruz.h"
+#include "model/estado_selecao.h"
 #include "platform/forms/application.h"
 
 namespace korv {
@@ -35,9 +36,6 @@ class TFrm_Matriz_Multicriterio;
 class TfmResultBorda;
 class TFormAvCruz;
 class TFormSelecao;
-
-// N x N cross-efficiency matrix, entry [i][o] counted from 1.
-using TMatAvCruz = std::array<std::array<double, model::MaxDMU + 1>, model::MaxDMU + 1>;
 
 // The problem's variables (NumDMU, MatDados, MatResult, ...) are inherited
 // from VariaveisDEA; unit Principal owns the counts, Virtuais NumRestrVirtuais.
@@ -73,7 +71,8 @@ struct Programa : model::VariaveisDEA {
   TFormAvCruz* FormAvCruz = nullptr;
   TFormSelecao* FormSelecao = nullptr;
 
-  // Unit Principal: the data-file reader's chosen name.
+  // Unit Principal: the data file chosen last in "Abrir", also when reading it
+  // failed; the results and cross-evaluation files name it.
   std::string NomeArqDados;
   // Unit UnitDados: the data-file writer's chosen name.
   std::string NomeArqSalvo;

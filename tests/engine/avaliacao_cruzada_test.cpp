@@ -1,6 +1,6 @@
 // The cross evaluation's computation on the shared variables: the two LPs per
 // DMU checked against GLPK, the matrix and its means.
-#include "advanced/avaliacao_cruzada.h"
+#include "engine/avaliacao_cruzada.h"
 
 #include <gtest/gtest.h>
 
