@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <memory>
 
-#include "program/programa.h"
 #include "platform/forms/application.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_back_end.h"
+#include "program/programa.h"
 
 int main(int argc, char* argv[]) {
   QApplication qapp(argc, argv);

@@ -38,8 +38,7 @@ void Cabecalho(Linhas& l, const Programa& p) {
   l.Linha();
 }
 
-void Matriz(Linhas& l, const Programa& p, const TDados& dados,
-            const forms::StringGrid& grade) {
+void Matriz(Linhas& l, const Programa& p, const TDados& dados, const forms::StringGrid& grade) {
   const int N = p.NumDMU;
   std::string nomes;
   for (int k = 1; k <= N; ++k) nomes += Tab + dados.NomeDMU(k);
@@ -65,7 +64,8 @@ void Pesos(Linhas& l, const Programa& p, const TDados& dados, int n) {
   l.Linha("Pesos utilizados");
   l.Linha("---------------------------");
   std::string titulos = "DMU";
-  for (int c = 1; c <= n; ++c) titulos += std::string(Tab) + "Peso " + rtl::Trim(dados.NomeColuna(c));
+  for (int c = 1; c <= n; ++c)
+    titulos += std::string(Tab) + "Peso " + rtl::Trim(dados.NomeColuna(c));
   l.Linha(titulos + Tab);
   for (int i = 1; i <= p.NumDMU; ++i) {
     std::string linha = dados.NomeDMU(i) + Tab;

@@ -4,8 +4,8 @@
 
 #include "advanced/arquivo_av_cruz.h"
 #include "advanced/problema_completo.h"
-#include "engine/avaliacao_cruzada.h"
 #include "app/unit_dados.h"
+#include "engine/avaliacao_cruzada.h"
 #include "engine/limites.h"
 #include "platform/forms/combo_box.h"
 #include "platform/rtl/number_format.h"
@@ -62,7 +62,8 @@ TFormAvCruz::TFormAvCruz(forms::Application& app, Programa& p) : Form(app), P(p)
 
   SDialogResult2 = new forms::SaveDialog(this);
   SDialogResult2->Name = "SDialogResult2";
-  SDialogResult2->Filter = "Documentos de texto|*.txt|Arquivo de Excell|*.xls|Todos os arquivos|*.*";
+  SDialogResult2->Filter =
+      "Documentos de texto|*.txt|Arquivo de Excell|*.xls|Todos os arquivos|*.*";
   SDialogResult2->Options = forms::ofOverwritePrompt | forms::ofNoReadOnlyReturn |
                             forms::ofHideReadOnly | forms::ofEnableSizing;
   SDialogDados = new forms::SaveDialog(this);
@@ -106,9 +107,10 @@ void TFormAvCruz::EscreveMatriz() {
     for (int i = 1; i <= N; ++i) StgAvCruz->SetCells(o, i, NumeroAvCruz(P, P.MatAvCruz[i][o]));
     StgAvCruz->SetCells(o, N + 1, NumeroAvCruz(P, MediaCruzada(P.MatAvCruz, N, o)));
     double semDiagonal = 0.0;
-    StgAvCruz->SetCells(o, N + 2, MediaCruzadaSemDiagonal(P.MatAvCruz, N, o, semDiagonal)
-                                      ? NumeroAvCruz(P, semDiagonal)
-                                      : SemMediaSemDiagonal);
+    StgAvCruz->SetCells(o, N + 2,
+                        MediaCruzadaSemDiagonal(P.MatAvCruz, N, o, semDiagonal)
+                            ? NumeroAvCruz(P, semDiagonal)
+                            : SemMediaSemDiagonal);
   }
 }
 

@@ -16,10 +16,9 @@ namespace {
 
 // Options the grid keeps whenever the user moves to a cell; editing comes on
 // or off with the cell.
-constexpr forms::GridOptions OpcoesDaSelecao = forms::goFixedVertLine | forms::goFixedHorzLine |
-                                               forms::goVertLine | forms::goHorzLine |
-                                               forms::goRangeSelect | forms::goColSizing |
-                                               forms::goTabs;
+constexpr forms::GridOptions OpcoesDaSelecao =
+    forms::goFixedVertLine | forms::goFixedHorzLine | forms::goVertLine | forms::goHorzLine |
+    forms::goRangeSelect | forms::goColSizing | forms::goTabs;
 
 // Characters a coefficient may be typed with: digits, signs, the decimal
 // comma, and the control keys the cell editor needs.
@@ -29,16 +28,14 @@ bool TeclaDeCoeficiente(char key) {
     case '+':
     case ',':
     case '-':
-    case 8:    // Backspace
-    case 9:    // Tab
+    case 8:  // Backspace
+    case 9:  // Tab
     case 11:
-    case 13:   // Enter
+    case 13:  // Enter
     case 24:
-    case 27:   // Escape
-    case 127:
-      return true;
-    default:
-      return false;
+    case 27:  // Escape
+    case 127: return true;
+    default: return false;
   }
 }
 

@@ -30,10 +30,10 @@ class TFormFuzzy : public forms::Form {
   forms::Label* lblModelo;
   forms::ComboBox* CBoxModelo;  // nothing reads it
   forms::Label* LblOrient;
-  forms::ComboBox* CBoxOrient;  // nothing reads it
-  forms::BitBtn* BitBtnOK;          // "&OK"
-  forms::BitBtn* BitBtnCancel;      // "Cancela&r"
-  forms::BitBtn* btMulticriterio;   // "Multicritério"
+  forms::ComboBox* CBoxOrient;     // nothing reads it
+  forms::BitBtn* BitBtnOK;         // "&OK"
+  forms::BitBtn* BitBtnCancel;     // "Cancela&r"
+  forms::BitBtn* btMulticriterio;  // "Multicritério"
 
   void BitBtnOKClick(forms::Object* Sender);
   void BitBtnCancelClick(forms::Object* Sender);

@@ -15,10 +15,10 @@ class TFormIncerteza : public forms::Form {
  public:
   TFormIncerteza(forms::Application& app, Programa& p);
 
-  forms::RadioGroup* RGrIncert;     // one item, "Fuzzy - DEA"; nothing reads it
-  forms::ComboBox* CombOpcao;       // what the existing data stand for
-  forms::BitBtn* BitBtnOKMult;      // "&OK "
-  forms::BitBtn* BitBtnCancel;      // "Cancela&r"
+  forms::RadioGroup* RGrIncert;  // one item, "Fuzzy - DEA"; nothing reads it
+  forms::ComboBox* CombOpcao;    // what the existing data stand for
+  forms::BitBtn* BitBtnOKMult;   // "&OK "
+  forms::BitBtn* BitBtnCancel;   // "Cancela&r"
 
   void BitBtnOKMultClick(forms::Object* Sender);
   void BitBtnCancelClick(forms::Object* Sender);

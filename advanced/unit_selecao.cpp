@@ -4,9 +4,9 @@
 
 #include "advanced/avanzados.h"
 #include "advanced/problema_completo.h"
+#include "app/unit_dados.h"
 #include "engine/limites.h"
 #include "engine/selecao_variaveis.h"
-#include "app/unit_dados.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/radio_group.h"
 #include "platform/forms/string_grid.h"

@@ -18,10 +18,9 @@ constexpr int ColunaVariavel = 2;
 constexpr int ColunaSuperior = 4;
 constexpr const char* TextoMenorIgual = "   < =";
 
-constexpr forms::GridOptions OpcoesDaSelecao = forms::goFixedVertLine | forms::goFixedHorzLine |
-                                               forms::goVertLine | forms::goHorzLine |
-                                               forms::goRangeSelect | forms::goColSizing |
-                                               forms::goTabs;
+constexpr forms::GridOptions OpcoesDaSelecao =
+    forms::goFixedVertLine | forms::goFixedHorzLine | forms::goVertLine | forms::goHorzLine |
+    forms::goRangeSelect | forms::goColSizing | forms::goTabs;
 
 bool ColunaDeLimite(int col) { return col == ColunaInferior || col == ColunaSuperior; }
 

@@ -142,8 +142,8 @@ double ValorCelulaDados(const std::string& texto) {
   throw rtl::EConvertError(rtl::FormatMessage(rtl::msg::kInvalidFloat, aparado));
 }
 
-void EscreveProblemaDados(rtl::TextFileWriter& arquivo, const forms::StringGrid& grade,
-                          int numDMU, int numInputs, int numOutputs, int decimais) {
+void EscreveProblemaDados(rtl::TextFileWriter& arquivo, const forms::StringGrid& grade, int numDMU,
+                          int numInputs, int numOutputs, int decimais) {
   const int numVariaveis = numInputs + numOutputs;
   arquivo.WriteLn(rtl::IntToStr(numDMU) + "\t" + rtl::IntToStr(numInputs) + "\t" +
                   rtl::IntToStr(numOutputs));

@@ -62,8 +62,8 @@ void AbreArquivoDados(Programa& p, const std::string& nome);
 double ValorCelulaDados(const std::string& texto);
 
 // Writes the problem as `grade` shows it, in the file's layout.
-void EscreveProblemaDados(rtl::TextFileWriter& arquivo, const forms::StringGrid& grade,
-                          int numDMU, int numInputs, int numOutputs, int decimais);
+void EscreveProblemaDados(rtl::TextFileWriter& arquivo, const forms::StringGrid& grade, int numDMU,
+                          int numInputs, int numOutputs, int decimais);
 
 // The writer behind "&Salvar": the counts are checked against the limits
 // (engine::VerificaProblema), the whole text is built from the data grid (a cell that is

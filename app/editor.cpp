@@ -5,11 +5,11 @@
 #include <string>
 
 #include "advanced/problema_completo.h"
-#include "engine/limites.h"
-#include "ui/glifos.h"
 #include "app/unit_dados.h"
+#include "engine/limites.h"
 #include "platform/rtl/convert.h"
 #include "program/programa.h"
+#include "ui/glifos.h"
 
 namespace korv {
 namespace {
@@ -101,8 +101,8 @@ void TFormEditor::FormShow(forms::Object*) {
   StGVars->SetRowCount(inputs + outputs + 1);
   StGVars->SetCells(1, LinhaTitulo, "   Nome");
   for (int k = 1; k <= inputs + outputs; ++k) {
-    const std::string rotulo = k <= inputs ? "  Input " + rtl::IntToStr(k)
-                                           : "  Output " + rtl::IntToStr(k - inputs);
+    const std::string rotulo =
+        k <= inputs ? "  Input " + rtl::IntToStr(k) : "  Output " + rtl::IntToStr(k - inputs);
     StGVars->SetCells(0, k, rotulo);
     StGVars->SetCells(1, k, dados.NomeColuna(k));
   }
@@ -122,9 +122,13 @@ void TFormEditor::BitBtnOKClick(forms::Object*) {
 
 void TFormEditor::BitBtnCancelClick(forms::Object*) { Close(); }
 
-void TFormEditor::StGDMUsKeyPress(forms::Object*, char& Key) { TeclaNaLista(*StGDMUs, *StGVars, Key); }
+void TFormEditor::StGDMUsKeyPress(forms::Object*, char& Key) {
+  TeclaNaLista(*StGDMUs, *StGVars, Key);
+}
 
-void TFormEditor::StGVarsKeyPress(forms::Object*, char& Key) { TeclaNaLista(*StGVars, *BitBtnOK, Key); }
+void TFormEditor::StGVarsKeyPress(forms::Object*, char& Key) {
+  TeclaNaLista(*StGVars, *BitBtnOK, Key);
+}
 
 void TFormEditor::TeclaNaLista(forms::StringGrid& lista, forms::Control& proximo, char& Key) {
   if (Key == forms::keys::Space) {

@@ -42,8 +42,8 @@ MenuItem* Item(MenuItem* menu, const char* caption, const char* name, bool enabl
   return item;
 }
 
-MenuItem* ItemRadio(MenuItem* menu, const char* caption, const char* name, bool enabled,
-                    int grupo, bool checked, forms::NotifyEvent onClick) {
+MenuItem* ItemRadio(MenuItem* menu, const char* caption, const char* name, bool enabled, int grupo,
+                    bool checked, forms::NotifyEvent onClick) {
   MenuItem* item = Item(menu, caption, name, enabled, std::move(onClick));
   item->RadioItem = true;
   item->GroupIndex = grupo;
@@ -109,8 +109,8 @@ void TForm_Inicial::CriaMenuArquivo() {
                std::bind_front(&TForm_Inicial::Grade1Click, this));
   NovoMulticriterio1 = Item(Arquivo1, "Novo &Multicriterio", "NovoMulticriterio1", true,
                             std::bind_front(&TForm_Inicial::NovoMulticriterio1Click, this));
-  Abrir2 = Item(Arquivo1, "Abrir", "Abrir2", true,
-                std::bind_front(&TForm_Inicial::Abrir1Click, this));
+  Abrir2 =
+      Item(Arquivo1, "Abrir", "Abrir2", true, std::bind_front(&TForm_Inicial::Abrir1Click, this));
   // "Salvar" and "Salvar Como" are never enabled: they have nothing to run.
   Salvar1 = Item(Arquivo1, "Salvar", "Salvar1", false);
   SalvarComo1 = Item(Arquivo1, "Salvar Como", "SalvarComo1", false);
@@ -126,8 +126,8 @@ void TForm_Inicial::CriaMenuEditar() {
   Copiar = Item(Editar1, "Copiar", "Copiar", false);
   Colar1 = Item(Editar1, "Colar", "Colar1", false);
   N4 = Item(Editar1, "-", "N4", true);
-  Editor = Item(Editar1, "Editor", "Editor", false,
-                std::bind_front(&TForm_Inicial::EditorClick, this));
+  Editor =
+      Item(Editar1, "Editor", "Editor", false, std::bind_front(&TForm_Inicial::EditorClick, this));
 }
 
 void TForm_Inicial::CriaMenuDEA() {
@@ -151,8 +151,8 @@ void TForm_Inicial::CriaMenuDEA() {
   Avancado1 = Item(Opes1, "Avançado", "Avancado1", false);
   Nenhum1 = ItemRadio(Avancado1, "Nenhum", "Nenhum1", false, GrupoAvancado, true,
                       std::bind_front(&TForm_Inicial::Nenhum1Click, this));
-  RestPesos = ItemRadio(Avancado1, "Restrições aos pesos", "RestPesos", false, GrupoAvancado,
-                        false, std::bind_front(&TForm_Inicial::RestPesosClick, this));
+  RestPesos = ItemRadio(Avancado1, "Restrições aos pesos", "RestPesos", false, GrupoAvancado, false,
+                        std::bind_front(&TForm_Inicial::RestPesosClick, this));
   AvCruzada = ItemRadio(Avancado1, "Avaliação Cruzada", "AvCruzada", true, GrupoAvancado, false,
                         std::bind_front(&TForm_Inicial::AvCruzadaClick, this));
 }
@@ -174,7 +174,8 @@ void TForm_Inicial::CriaMenuInformacoes() {
   Intro1 = Item(DEA2, "Intro", "Intro1", true);
   CCR1 = Item(DEA2, "CCR", "CCR1", true);
   BCC1 = Item(DEA2, "BCC", "BCC1", true);
-  Sobre2 = Item(Sobre1, "Sobre", "Sobre2", true, std::bind_front(&TForm_Inicial::Sobre2Click, this));
+  Sobre2 =
+      Item(Sobre1, "Sobre", "Sobre2", true, std::bind_front(&TForm_Inicial::Sobre2Click, this));
 }
 
 // Runs before the main window is visible and before any other window exists.

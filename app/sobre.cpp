@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "ui/glifos.h"
 #include "platform/forms/application.h"
 #include "program/programa.h"
+#include "ui/glifos.h"
 
 namespace korv {
 
@@ -33,8 +33,7 @@ TFormSobre::TFormSobre(forms::Application& app, Programa& p) : Form(app), P(p) {
       "de Borda.",
       56, 64);
   LblAutores = CriaTexto("LblAutores",
-                         "Programa desenvolvido pelo grupo de pesquisa de seus autores.", 128,
-                         36);
+                         "Programa desenvolvido pelo grupo de pesquisa de seus autores.", 128, 36);
   LblContato = CriaTexto("LblContato",
                          "Informações e sugestões: escreva aos autores, pelos endereços de "
                          "contato que acompanham a distribuição do programa.",

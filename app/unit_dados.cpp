@@ -8,7 +8,6 @@
 #include "advanced/unit_selecao.h"
 #include "app/arquivo_dados.h"
 #include "app/editor.h"
-#include "ui/glifos.h"
 #include "app/principal.h"
 #include "engine/dea_run.h"
 #include "engine/limites.h"
@@ -16,6 +15,7 @@
 #include "platform/forms/radio_group.h"
 #include "program/programa.h"
 #include "results/result.h"
+#include "ui/glifos.h"
 
 namespace korv {
 namespace {
@@ -41,8 +41,8 @@ forms::Label* Rotulo(forms::Control* pai, const char* nome, const char* texto, i
   return l;
 }
 
-forms::ComboBox* Lista(forms::Control* pai, const char* nome, std::initializer_list<const char*> itens,
-                       int left, int top, int tabOrder) {
+forms::ComboBox* Lista(forms::Control* pai, const char* nome,
+                       std::initializer_list<const char*> itens, int left, int top, int tabOrder) {
   auto* c = new forms::ComboBox(pai);
   c->Name = nome;
   c->Style = forms::csDropDownList;

@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "engine/limites.h"
-#include "ui/campos.h"
-#include "ui/glifos.h"
 #include "app/unit_dados.h"
+#include "engine/limites.h"
 #include "platform/forms/application.h"
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/convert.h"
 #include "program/programa.h"
+#include "ui/campos.h"
+#include "ui/glifos.h"
 
 namespace korv {
 namespace {
@@ -35,8 +35,8 @@ TApres::TApres(forms::Application& app, Programa& p) : Form(app), P(p) {
   MskDMU = CriaCampo("MskDMU", "999;1; ", 3,
                      "Digite número total de DMUs (alternativas) da análise", 20, 0);
   MskDMU->OnKeyPress = std::bind_front(&TApres::MskDMUKeyPress, this);
-  MskInp = CriaCampo("MskInp", "99;1; ", 2, "Digite número de Inputs (critérios de minimização)",
-                     60, 1);
+  MskInp =
+      CriaCampo("MskInp", "99;1; ", 2, "Digite número de Inputs (critérios de minimização)", 60, 1);
   MskInp->OnKeyPress = std::bind_front(&TApres::MskInpKeyPress, this);
   MskOut = CriaCampo("MskOut", "99;0; ", 2, "Digite número de outputs (critérios de maximização)",
                      100, 2);

@@ -13,13 +13,13 @@ struct VariaveisDEA {
   int NumDMU = 0;
   int NumInputs = 0;
   int NumOutputs = 0;
-  int NumDecimais = 0;       // decimals of the numbers shown; 6 after start-up
-  int NumRestricoes = 0;     // weight-restriction rows in use; 0 = none
-  int NumRestrVirtuais = 0;  // virtual-weight rows in use; 0 = none
+  int NumDecimais = 0;          // decimals of the numbers shown; 6 after start-up
+  int NumRestricoes = 0;        // weight-restriction rows in use; 0 = none
+  int NumRestrVirtuais = 0;     // virtual-weight rows in use; 0 = none
   bool DadosDeArquivo = false;  // data read from a file: a run uses MatDados as loaded
 
-  TMatDEA MatDados{};     // row k: the values of DMU k, inputs then outputs
-  TMatDEA MatRestr{};     // row r: coefficients of "sum MatRestr[r][c]*w_c <= 0"
+  TMatDEA MatDados{};  // row k: the values of DMU k, inputs then outputs
+  TMatDEA MatRestr{};  // row r: coefficients of "sum MatRestr[r][c]*w_c <= 0"
   TLimVirtuais LimVirtuais{};
 
   TMatResult MatResult{};

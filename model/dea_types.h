@@ -14,15 +14,15 @@
 namespace korv::model {
 
 inline constexpr int MaxDMU = 150;
-inline constexpr int MaxVariaveis = 20;          // inputs and outputs together
-inline constexpr int MaxRestricoes = 20;         // weight-restriction rows
+inline constexpr int MaxVariaveis = 20;   // inputs and outputs together
+inline constexpr int MaxRestricoes = 20;  // weight-restriction rows
 inline constexpr int MaxRestrVirtuais = 2 * MaxVariaveis;
 inline constexpr int MaxVarLP = MaxVariaveis + 2;  // BCC adds w+ and w-
 
 // LP of m constraint rows and n variables: rows 0..m+1, columns 0..n.
 inline constexpr int MaxLinhasLP = MaxDMU + MaxRestricoes + MaxRestrVirtuais + 1;  // 211
-inline constexpr int LinhasTableau = MaxLinhasLP + 2;                               // 213
-inline constexpr int ColunasTableau = MaxVarLP + 1;                                 // 23
+inline constexpr int LinhasTableau = MaxLinhasLP + 2;                              // 213
+inline constexpr int ColunasTableau = MaxVarLP + 1;                                // 23
 
 // A result row uses positions 0..2n+N: optimum, n weights, N lambdas, n slacks.
 inline constexpr int TamLinhaResult = 2 * MaxVarLP + MaxDMU + 1;  // 195
@@ -43,8 +43,8 @@ using TLinhaTableau = std::array<double, ColunasTableau>;
 using TTableau = std::array<TLinhaTableau, LinhasTableau>;
 
 // Final basis lists of the solver, 8-bit variable numbers counted from entry 1.
-using TListaColunas = std::array<std::uint8_t, ColunasTableau>;   // entries 1..n
-using TListaLinhas = std::array<std::uint8_t, MaxLinhasLP + 1>;   // entries 1..m
+using TListaColunas = std::array<std::uint8_t, ColunasTableau>;  // entries 1..n
+using TListaLinhas = std::array<std::uint8_t, MaxLinhasLP + 1>;  // entries 1..m
 
 // Position 0 the LP optimum, 1..n the weights, n+1..n+N the lambdas,
 // n+N+1..n+N+n the slacks of the LP variables.

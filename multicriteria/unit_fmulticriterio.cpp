@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "ui/campos.h"
-#include "ui/glifos.h"
 #include "app/unit_dea.h"
 #include "multicriteria/unit_multicriterio.h"
 #include "multicriteria/unit_result_mult.h"
@@ -11,6 +9,8 @@
 #include "platform/rtl/convert.h"
 #include "platform/rtl/errors.h"
 #include "program/programa.h"
+#include "ui/campos.h"
+#include "ui/glifos.h"
 
 namespace korv {
 

@@ -46,7 +46,7 @@ class TFrm_Matriz_Multicriterio : public forms::Form {
   forms::BitBtn* Btn_Calcular;
   forms::BitBtn* Btn_cancelar;  // "Cancela&r"
   forms::Label* Lb_Modelo;
-  forms::ComboBox* CB_Modelo;   // shows "Borda"; nothing reads it
+  forms::ComboBox* CB_Modelo;  // shows "Borda"; nothing reads it
   forms::BitBtn* btDea;
 
   void SG_MulticriterioKeyPress(forms::Object* Sender, char& Key);

@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "ui/campos.h"
-#include "ui/glifos.h"
 #include "multicriteria/unit_fmulticriterio.h"
 #include "platform/forms/application.h"
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/convert.h"
 #include "program/programa.h"
+#include "ui/campos.h"
+#include "ui/glifos.h"
 
 namespace korv {
 namespace {

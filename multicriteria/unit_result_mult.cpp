@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "ui/glifos.h"
 #include "program/programa.h"
+#include "ui/glifos.h"
 
 namespace korv {
 

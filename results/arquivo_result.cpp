@@ -50,8 +50,7 @@ struct Relatorio {
 };
 
 void Cabecalho(const Relatorio& r) {
-  r.arq.WriteLn("Dados originais do arquivo: " +
-                UltimoComponente(r.P.NomeArqDados));
+  r.arq.WriteLn("Dados originais do arquivo: " + UltimoComponente(r.P.NomeArqDados));
   r.arq.WriteLn();
   r.arq.WriteLn("Resultados utilizando o modelo " + r.P.TxtModelo + r.P.TxtOrient);
   r.arq.WriteLn();
@@ -100,8 +99,8 @@ void Eficiencias(const Relatorio& r) {
   r.arq.WriteLn("DMU\tPadrão\tInvertida\tComposta\tComposta*");
   for (int i = 1; i <= r.N; ++i) {
     std::string linha = r.DMU(i);
-    for (const double ef : {r.P.EfPadrao[i], r.P.EfInvertida[i], r.P.EfComposta[i],
-                            r.P.EfCompostaNorm[i]}) {
+    for (const double ef :
+         {r.P.EfPadrao[i], r.P.EfInvertida[i], r.P.EfComposta[i], r.P.EfCompostaNorm[i]}) {
       linha += kTab + r.Numero(ef, 8, r.D);
     }
     r.arq.WriteLn(linha);
@@ -196,7 +195,8 @@ void PreparaDialogo(forms::SaveDialog& dialogo) {
 
 void EscreveResultados(const Programa& P, rtl::TextFileWriter& arq) {
   engine::VerificaLimites(P);
-  if (P.Selecao.NumRestrSel > model::MaxRestricoes) throw engine::ELimiteDEA(engine::MsgMaxRestricoes);
+  if (P.Selecao.NumRestrSel > model::MaxRestricoes)
+    throw engine::ELimiteDEA(engine::MsgMaxRestricoes);
   const Relatorio r(P, arq);
   Cabecalho(r);
   BlocoRestricoes(r);

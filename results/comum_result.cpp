@@ -23,7 +23,9 @@ std::string CelulaNumero(double v, int brancos, int digitos, int decimais) {
 
 bool ModeloBCC(const Programa& P) { return P.Dados->ModeloEscolhido() == engine::Modelo::BCC; }
 
-bool OrientacaoOutput(const Programa& P) { return OrientacaoAtual(P) == engine::Orientacao::Output; }
+bool OrientacaoOutput(const Programa& P) {
+  return OrientacaoAtual(P) == engine::Orientacao::Output;
+}
 
 engine::Orientacao OrientacaoAtual(const Programa& P) { return P.Dados->OrientacaoEscolhida(); }
 
@@ -97,6 +99,5 @@ forms::BitBtn* CriaBotaoFechar(forms::Form& janela, const char* caption) {
   botao->SetBounds(left, top, kLarguraBotao, kAlturaBotao);
   return botao;
 }
-
 
 }  // namespace korv::result

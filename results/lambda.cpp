@@ -30,7 +30,8 @@ void TFrmLambdas::FormShow(forms::Object*) {
   for (int j = 1; j <= N; ++j) {
     for (int i = 1; i <= N; ++i) {
       StGLambdas->SetCells(
-          i, j, result::CelulaNumero(P.MatResult[j][n + i], 2, result::DigitosCelula, P.NumDecimais));
+          i, j,
+          result::CelulaNumero(P.MatResult[j][n + i], 2, result::DigitosCelula, P.NumDecimais));
     }
   }
 }

@@ -11,7 +11,8 @@ TFrmPesos::TFrmPesos(forms::Application& app, Programa& p) : Form(app), P(p) {
   result::AparenciaJanelaDetalhe(*this, "FrmPesos", "Pesos das Variáveis", 200, 120, 573, 382);
   BorderIcons = 0;  // no system menu and no buttons: it closes by its own button
   StGPesos = result::CriaGradeDetalhe(
-      *this, "StGPesos", 85, 25, forms::goRowSizing | forms::goColSizing | forms::goDrawFocusSelected);
+      *this, "StGPesos", 85, 25,
+      forms::goRowSizing | forms::goColSizing | forms::goDrawFocusSelected);
   BitBtnFechar = result::CriaBotaoFechar(*this, "&Fechar  ");
 
   OnShow = std::bind_front(&TFrmPesos::FormShow, this);

@@ -61,8 +61,8 @@ TFormResult::TFormResult(forms::Application& app, Programa& p) : Form(app), P(p)
 
   MontaGrade();
 
-  const auto botao = [this](const char* nome, const char* caption, const char* hint,
-                            Glifo glifo, int left, int top, int width) {
+  const auto botao = [this](const char* nome, const char* caption, const char* hint, Glifo glifo,
+                            int left, int top, int width) {
     auto* b = new forms::BitBtn(this);
     b->Name = nome;
     ui::PreparaBotao(*b, caption, hint, DesenhaGlifo(glifo));
@@ -71,8 +71,8 @@ TFormResult::TFormResult(forms::Application& app, Programa& p) : Form(app), P(p)
   };
   constexpr int kColunaBotoes = 472;
   constexpr int kLarguraBotoes = 177;
-  BitBtn_Pesim = botao("BitBtn_Pesim", "Fronteira Invertida", kHintFronteira,
-                       Glifo::Fronteira, kColunaBotoes, 40, kLarguraBotoes);
+  BitBtn_Pesim = botao("BitBtn_Pesim", "Fronteira Invertida", kHintFronteira, Glifo::Fronteira,
+                       kColunaBotoes, 40, kLarguraBotoes);
   BitBtnPadrao = botao("BitBtnPadrao", "Fronteira padrão", kHintFronteira, Glifo::Padrao,
                        kColunaBotoes, 88, kLarguraBotoes);
   BitBtnPadrao->SetEnabled(false);
@@ -83,8 +83,8 @@ TFormResult::TFormResult(forms::Application& app, Programa& p) : Form(app), P(p)
   BitBtnAlvos = botao("BitBtnAlvos", "&Alvos e Folgas  ",
                       "Mostra os alvos das DMUs e as folgas das variáveis", Glifo::Alvos,
                       kColunaBotoes, 232, kLarguraBotoes);
-  BitBtnVoltar = botao("BitBtnVoltar", "&Voltar", "Fecha o programa", Glifo::Voltar,
-                       kColunaBotoes, 408, 85);
+  BitBtnVoltar =
+      botao("BitBtnVoltar", "&Voltar", "Fecha o programa", Glifo::Voltar, kColunaBotoes, 408, 85);
   BBtnSalvRes = botao("BBtnSalvRes", "&Salvar", "Salvar os resultados", Glifo::Salvar,
                       kColunaBotoes + 92, 408, 85);
   // Down the column, then "&Salvar", "&Voltar" last.
@@ -143,8 +143,8 @@ void TFormResult::FormShow(forms::Object*) {
   P.TxtOrient = TextoOrientacao(P);
 
   for (int k = 1; k <= N; ++k) {
-    StGResult->SetCells(1, k,
-                        result::CelulaNumero(P.EfPadrao[k], 4, result::DigitosCelula, P.NumDecimais));
+    StGResult->SetCells(
+        1, k, result::CelulaNumero(P.EfPadrao[k], 4, result::DigitosCelula, P.NumDecimais));
   }
   LblEficiencia->SetCaption(kRotuloPadrao + P.TxtModelo + P.TxtOrient);
   LblNorm->SetVisible(false);
@@ -184,7 +184,8 @@ void TFormResult::PreencheVistaInvertida(const model::TVetDMU& invertida,
   for (int k = 1; k <= P.NumDMU; ++k) {
     StGResult->SetCells(2, k, result::CelulaNumero(invertida[k], 4, digitos, D));
     StGResult->SetCells(3, k, result::CelulaNumero(composta[k], 4, digitos, D));
-    if (normalizada) StGResult->SetCells(4, k, result::CelulaNumero((*normalizada)[k], 4, digitos, D));
+    if (normalizada)
+      StGResult->SetCells(4, k, result::CelulaNumero((*normalizada)[k], 4, digitos, D));
   }
 }
 

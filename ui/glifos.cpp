@@ -53,18 +53,18 @@ forms::Bitmap DesenhaGlifo(Glifo qual) {
     }
     case Glifo::Salvar: {  // a diskette
       b.FillRect({1, 1, 15, 15}, forms::clNavy);
-      b.FillRect({4, 1, 12, 6}, forms::clSilver);   // the shutter
+      b.FillRect({4, 1, 12, 6}, forms::clSilver);  // the shutter
       b.FillRect({9, 2, 11, 5}, forms::clNavy);
-      b.FillRect({3, 9, 13, 15}, forms::clWhite);   // the label
+      b.FillRect({3, 9, 13, 15}, forms::clWhite);  // the label
       b.DrawLine(4, 11, 11, 11, forms::clGray);
       b.DrawLine(4, 13, 11, 13, forms::clGray);
       break;
     }
-    case Glifo::Editor: {  // a pencil over a line of text
+    case Glifo::Editor: {                        // a pencil over a line of text
       b.DrawLine(1, 14, 14, 14, forms::clGray);  // the text being edited
       const forms::Color amarelo{0xE0, 0xB0, 0x00};
       for (int d = 0; d < 3; ++d) b.DrawLine(4 + d, 11, 12 + d, 3, amarelo);
-      b.DrawLine(3, 12, 5, 12, forms::clBlack);  // the point
+      b.DrawLine(3, 12, 5, 12, forms::clBlack);     // the point
       b.FillRect({12, 1, 15, 4}, forms::clMaroon);  // the eraser
       break;
     }
@@ -78,7 +78,7 @@ forms::Bitmap DesenhaGlifo(Glifo qual) {
           const int y = 7 + linha * 2 + linha;
           b.FillRect({x, y, x + 2, y + 2}, forms::clWhite);
         }
-    }
+      }
       break;
     }
     case Glifo::Fronteira:  // a frontier curve with points under it
@@ -87,9 +87,7 @@ forms::Bitmap DesenhaGlifo(Glifo qual) {
       b.FillRect({8, 9, 10, 11}, forms::clRed);
       b.FillRect({11, 6, 13, 8}, forms::clRed);
       break;
-    case Glifo::Padrao:
-      Tabela(b, forms::clNavy);
-      break;
+    case Glifo::Padrao: Tabela(b, forms::clNavy); break;
     case Glifo::Pesos:  // a balance
       b.DrawLine(7, 2, 7, 13, forms::clNavy);
       b.DrawLine(2, 4, 12, 4, forms::clNavy);
@@ -108,9 +106,7 @@ forms::Bitmap DesenhaGlifo(Glifo qual) {
       b.FillEllipse({4, 4, 12, 12}, forms::clWhite);
       b.FillEllipse({6, 6, 10, 10}, forms::clRed);
       break;
-    case Glifo::Voltar:
-      Seta(b, 8, /*esquerda=*/true, forms::clGreen);
-      break;
+    case Glifo::Voltar: Seta(b, 8, /*esquerda=*/true, forms::clGreen); break;
     case Glifo::Fechar:  // a cross
       b.DrawLine(3, 3, 12, 12, forms::clMaroon);
       b.DrawLine(3, 12, 12, 3, forms::clMaroon);

@@ -89,14 +89,29 @@ ModalResult Application::MessageDlg(const std::string& text, MsgDlgType type,
   MessageBoxRequest request;
   request.Text = text;
   switch (type) {
-    case mtWarning: request.Caption = "Warning"; request.Icon = MsgIcon::Warning; break;
-    case mtError: request.Caption = "Error"; request.Icon = MsgIcon::Stop; break;
-    case mtInformation: request.Caption = "Information"; request.Icon = MsgIcon::Information; break;
-    case mtConfirmation: request.Caption = "Confirm"; request.Icon = MsgIcon::Question; break;
-    case mtCustom: request.Caption = title_; request.Icon = MsgIcon::None; break;
+    case mtWarning:
+      request.Caption = "Warning";
+      request.Icon = MsgIcon::Warning;
+      break;
+    case mtError:
+      request.Caption = "Error";
+      request.Icon = MsgIcon::Stop;
+      break;
+    case mtInformation:
+      request.Caption = "Information";
+      request.Icon = MsgIcon::Information;
+      break;
+    case mtConfirmation:
+      request.Caption = "Confirm";
+      request.Icon = MsgIcon::Question;
+      break;
+    case mtCustom:
+      request.Caption = title_;
+      request.Icon = MsgIcon::None;
+      break;
   }
   static constexpr std::pair<MsgDlgButtons, ModalResult> kOrder[] = {
-      {mbYes, mrYes}, {mbNo, mrNo}, {mbOK, mrOk}, {mbCancel, mrCancel},
+      {mbYes, mrYes},     {mbNo, mrNo},       {mbOK, mrOk},         {mbCancel, mrCancel},
       {mbAbort, mrAbort}, {mbRetry, mrRetry}, {mbIgnore, mrIgnore}, {mbAll, mrAll}};
   request.Buttons.clear();
   for (auto [flag, result] : kOrder) {

@@ -37,12 +37,12 @@ class Timer;
 
 // What changed on a component, so a peer can refresh only that.
 enum class Change {
-  Visible,      // shown or hidden
-  BringToFront, // Show on a visible form
+  Visible,       // shown or hidden
+  BringToFront,  // Show on a visible form
   Enabled,
   Caption,
   Text,
-  Items,        // the items of a combo box, radio group or memo
+  Items,  // the items of a combo box, radio group or memo
   ItemIndex,
   Checked,      // a menu item
   Menu,         // a form's menu, a menu's tree
@@ -50,9 +50,9 @@ enum class Change {
   GridCells,    // many cells at once (a row or a column set from a line)
   GridCurrent,  // current cell or selection
   GridOptions,
-  GridEditor,   // the cell editor opened, closed, or its text
-  GridSizes,    // column widths or row heights
-  Focus,        // the form's focused control
+  GridEditor,  // the cell editor opened, closed, or its text
+  GridSizes,   // column widths or row heights
+  Focus,       // the form's focused control
   Bounds,
   Picture,
   Panels,       // a status bar's panels

@@ -24,12 +24,14 @@ Color Bitmap::Pixel(int x, int y) const { return Color::FromRgb(PixelRgba(x, y))
 
 void Bitmap::SetPixel(int x, int y, Color color) {
   if (!Inside(x, y)) return;
-  pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = Opaque(color);
+  pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] =
+      Opaque(color);
 }
 
 void Bitmap::FillRect(const Rect& rect, Color color) {
   for (int y = std::max(rect.Top, 0); y < std::min(rect.Bottom, height_); ++y) {
-    for (int x = std::max(rect.Left, 0); x < std::min(rect.Right, width_); ++x) SetPixel(x, y, color);
+    for (int x = std::max(rect.Left, 0); x < std::min(rect.Right, width_); ++x)
+      SetPixel(x, y, color);
   }
 }
 

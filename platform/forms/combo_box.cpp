@@ -75,7 +75,9 @@ void ComboBox::TypeCharacter(const std::string& character) {
     return;
   }
   // A drop-down list selects the next item that starts with the letter typed.
-  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  auto lower = [](char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  };
   int count = Items.Count();
   for (int step = 1; step <= count; ++step) {
     int candidate = (itemIndex_ + step + count) % count;

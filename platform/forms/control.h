@@ -46,7 +46,7 @@ class Control : public Component {
   std::string Hint;
   bool ShowHint = false;
   forms::Align Align = alNone;
-  int TabOrder = 0;  // preset to the count of earlier siblings
+  int TabOrder = 0;      // preset to the count of earlier siblings
   bool TabStop = false;  // preset per kind: true for edits, grids, buttons, ...
   forms::Cursor Cursor = crDefault;
 

@@ -68,11 +68,15 @@ void EditMask::ParseMask(const std::u32string& mask) {
         if (i + 1 < mask.size()) c = mask[++i];
         slot.literal = c;
         break;
-      case U'9': case U'0': slot.kind = Kind::Digit; break;
+      case U'9':
+      case U'0': slot.kind = Kind::Digit; break;
       case U'#': slot.kind = Kind::DigitOrSign; break;
-      case U'L': case U'l': slot.kind = Kind::Letter; break;
-      case U'A': case U'a': slot.kind = Kind::LetterOrDigit; break;
-      case U'C': case U'c': slot.kind = Kind::Any; break;
+      case U'L':
+      case U'l': slot.kind = Kind::Letter; break;
+      case U'A':
+      case U'a': slot.kind = Kind::LetterOrDigit; break;
+      case U'C':
+      case U'c': slot.kind = Kind::Any; break;
       case U'_': slot.literal = U' '; break;
       default: slot.literal = c; break;
     }
@@ -110,7 +114,10 @@ std::u32string EditMask::Format(const std::u32string& text) const {
   bool hasLiterals = false;
   int editable = 0;
   for (const Slot& slot : positions_) {
-    if (slot.kind == Kind::Literal) hasLiterals = true; else ++editable;
+    if (slot.kind == Kind::Literal)
+      hasLiterals = true;
+    else
+      ++editable;
   }
   // "!" places a short text at the right of the positions.
   if (padLeft_ && !hasLiterals && static_cast<int>(source.size()) < editable) {

@@ -38,7 +38,7 @@ class FileDialog : public Component {
  public:
   // "Documentos de texto|*.txt|Arquivo de Excell|*.xls|Todos os arquivos|*.*"
   std::string Filter;
-  int FilterIndex = 1;  // 1-based
+  int FilterIndex = 1;     // 1-based
   std::string DefaultExt;  // without the dot: "txt"
   std::string FileName;
   std::string InitialDir;

@@ -30,8 +30,8 @@ void CollectTabStops(const Control* parent, std::vector<Control*>& out,
 template <class Pred>
 BitBtn* FindButton(const Control* parent, Pred wanted) {
   for (Control* child : parent->Controls()) {
-    if (auto* button = dynamic_cast<BitBtn*>(child); button && wanted(*button) &&
-                                                      button->AcceptsUserInput()) {
+    if (auto* button = dynamic_cast<BitBtn*>(child);
+        button && wanted(*button) && button->AcceptsUserInput()) {
       return button;
     }
     if (BitBtn* found = FindButton(child, wanted)) return found;
@@ -106,11 +106,8 @@ void Form::Close() {
     return;
   }
   switch (action) {
-    case caNone:
-      break;
-    case caHide:
-      HideNow();
-      break;
+    case caNone: break;
+    case caHide: HideNow(); break;
     case caMinimize:
       WindowState = wsMinimized;
       Notify(Change::Appearance);
@@ -246,7 +243,8 @@ bool Form::UserClose() {
 bool Form::UserPressAccelerator(char letter) {
   if (!AcceptsUserInput()) return false;
   char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  BitBtn* button = FindButton(this, [wanted](const BitBtn& b) { return b.Accelerator() == wanted; });
+  BitBtn* button =
+      FindButton(this, [wanted](const BitBtn& b) { return b.Accelerator() == wanted; });
   if (!button) return false;
   Dispatch([button] { button->Click(); });
   return true;

@@ -40,9 +40,7 @@ void HeadlessBackEnd::Changed(Component& /*component*/, Change /*what*/) {}
 
 void HeadlessBackEnd::CellChanged(StringGrid& /*grid*/, int /*col*/, int /*row*/) {}
 
-void HeadlessBackEnd::Destroying(Component& component) {
-  paints_.erase(&component);
-}
+void HeadlessBackEnd::Destroying(Component& component) { paints_.erase(&component); }
 
 void HeadlessBackEnd::PaintNow(Form& form) {
   ++paints_[static_cast<const Component*>(&form)];
@@ -107,7 +105,8 @@ ModalResult HeadlessBackEnd::ShowMessageBox(const MessageBoxRequest& request) {
     answer = answers_.front();
     answers_.pop_front();
   }
-  messages_.push_back(MessageRecord{request.Text, request.Caption, request.Icon, request.Buttons, answer});
+  messages_.push_back(
+      MessageRecord{request.Text, request.Caption, request.Icon, request.Buttons, answer});
   return answer;
 }
 
@@ -117,8 +116,8 @@ std::optional<FileDialogAnswer> HeadlessBackEnd::ExecuteFileDialog(FileDialog& d
     answer = fileAnswers_.front();
     fileAnswers_.pop_front();
   }
-  FileDialogRecord record{dialog.IsSave(), dialog.Filter, dialog.FilterIndex, dialog.DefaultExt,
-                          dialog.FileName, dialog.InitialDir, dialog.Options, std::nullopt};
+  FileDialogRecord record{dialog.IsSave(), dialog.Filter,     dialog.FilterIndex, dialog.DefaultExt,
+                          dialog.FileName, dialog.InitialDir, dialog.Options,     std::nullopt};
   if (answer) record.Answer = answer->FileName;
   fileDialogs_.push_back(std::move(record));
   return answer;

@@ -37,7 +37,7 @@ struct FileDialogRecord {
   std::string Filter;
   int FilterIndex = 1;
   std::string DefaultExt;
-  std::string FileName;    // as preset when the dialog was shown
+  std::string FileName;  // as preset when the dialog was shown
   std::string InitialDir;
   std::uint32_t Options = 0;
   std::optional<std::string> Answer;  // nullopt: cancelled

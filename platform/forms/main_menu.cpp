@@ -119,7 +119,9 @@ MenuItem* FindIn(const MenuItem& item, const std::string& key) {
 
 }  // namespace
 
-MenuItem* MainMenu::Find(const std::string& nameOrCaption) const { return FindIn(*root_, nameOrCaption); }
+MenuItem* MainMenu::Find(const std::string& nameOrCaption) const {
+  return FindIn(*root_, nameOrCaption);
+}
 
 void MainMenu::Accept(ComponentVisitor& visitor) { visitor.Visit(*this); }
 

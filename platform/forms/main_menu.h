@@ -89,7 +89,9 @@ class MainMenu : public Component {
 
   // The root of the tree (its caption is empty); the headings are its items.
   MenuItem& Items() const { return *root_; }
-  MenuItem* Add(std::string caption, std::string name = "") { return root_->Add(std::move(caption), std::move(name)); }
+  MenuItem* Add(std::string caption, std::string name = "") {
+    return root_->Add(std::move(caption), std::move(name));
+  }
   // The item with that name or caption anywhere in the tree; nullptr if none.
   MenuItem* Find(const std::string& nameOrCaption) const;
   forms::Form* OwnerForm() const { return form_; }

@@ -177,8 +177,8 @@ void StringGrid::MoveTo(int col, int row) {
 }
 
 GridRect StringGrid::Selection() const {
-  return GridRect{std::min(anchorCol_, col_), std::min(anchorRow_, row_), std::max(anchorCol_, col_),
-                  std::max(anchorRow_, row_)};
+  return GridRect{std::min(anchorCol_, col_), std::min(anchorRow_, row_),
+                  std::max(anchorCol_, col_), std::max(anchorRow_, row_)};
 }
 
 void StringGrid::SetSelection(GridRect selection) {
@@ -200,7 +200,9 @@ void StringGrid::SetEditorMode(bool open) {
   }
 }
 
-std::string StringGrid::EditorText() const { return editorOpen_ ? editor_.EditText() : std::string(); }
+std::string StringGrid::EditorText() const {
+  return editorOpen_ ? editor_.EditText() : std::string();
+}
 
 bool StringGrid::CanEditShow() const {
   const Form* form = ParentForm();
@@ -273,16 +275,13 @@ void StringGrid::KeyDown(char key) {
     case keys::Escape:
       if (editorOpen_) CancelEditor();
       return;
-    case keys::Tab:
-      TabToNextCell();
-      return;
+    case keys::Tab: TabToNextCell(); return;
     case keys::Backspace:
       if (!CanEditShow()) return;
       if (!editorOpen_) OpenEditor();
       if (editor_.Backspace()) EditorChanged();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

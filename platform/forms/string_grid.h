@@ -98,7 +98,7 @@ class StringGrid : public Control {
   void SetRowCount(int count);  // at least 1
   int ColCount() const { return colCount_; }
   void SetColCount(int count);  // at least 1
-  int FixedRows() const;  // the fixed rows in force: at most RowCount() - 1
+  int FixedRows() const;        // the fixed rows in force: at most RowCount() - 1
   // Throws EInvalidGridOperation "Fixed row count must be less than row
   // count" unless 0 <= count < RowCount(); likewise for columns.
   void SetFixedRows(int count);

@@ -183,6 +183,7 @@ using CloseEvent = std::function<void(Object* Sender, CloseAction& Action)>;
 using CloseQueryEvent = std::function<void(Object* Sender, bool& CanClose)>;
 using SelectCellEvent = std::function<void(Object* Sender, int ACol, int ARow, bool& CanSelect)>;
 using GetEditEvent = std::function<void(Object* Sender, int ACol, int ARow, std::string& Value)>;
-using SetEditEvent = std::function<void(Object* Sender, int ACol, int ARow, const std::string& Value)>;
+using SetEditEvent =
+    std::function<void(Object* Sender, int ACol, int ARow, const std::string& Value)>;
 
 }  // namespace korv::forms

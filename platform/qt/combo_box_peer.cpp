@@ -59,7 +59,8 @@ class ComboBoxPeer : public ControlPeer {
       const QString text = ToQString(combo.Text());
       if (Box()->lineEdit()->text() != text) Box()->lineEdit()->setText(text);
     }
-    if (Box()->maxVisibleItems() != combo.DropDownCount) Box()->setMaxVisibleItems(combo.DropDownCount);
+    if (Box()->maxVisibleItems() != combo.DropDownCount)
+      Box()->setMaxVisibleItems(combo.DropDownCount);
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {

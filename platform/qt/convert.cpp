@@ -32,7 +32,8 @@ void InstallFontFallbacks() {
   static const bool tahomaCopy = [] {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return true;
     bool added = false;
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+    for (const char* file :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
       added |= QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0;
     }
     return added;

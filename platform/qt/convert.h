@@ -18,7 +18,9 @@
 namespace korv::qt {
 
 // The neutral layer's texts are UTF-8.
-inline QString ToQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString ToQString(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 inline std::string ToStdString(const QString& text) { return text.toStdString(); }
 
 // A system colour takes the application palette's colour for its role; a
@@ -35,7 +37,8 @@ QFont ToQFont(const forms::FontSpec& spec);
 void InstallFontFallbacks();
 
 Qt::CursorShape ToQCursor(forms::Cursor cursor);
-Qt::Alignment ToQAlignment(forms::Alignment alignment, forms::VerticalAlignment layout = forms::tlTop);
+Qt::Alignment ToQAlignment(forms::Alignment alignment,
+                           forms::VerticalAlignment layout = forms::tlTop);
 
 // The picture of a neutral bitmap, its texts drawn over the pixels. With
 // `transparentCorner`, the colour of the bottom-left pixel becomes transparent

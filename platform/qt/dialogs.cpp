@@ -1,16 +1,16 @@
 #include "platform/qt/dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QApplication>
-#include <QGridLayout>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHeaderView>
-#include <QListView>
 #include <QLayout>
+#include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -73,7 +73,8 @@ void WidenColumns(QFileDialog& dialog) {
   for (int i = 0; i < header->count(); ++i) {
     const QString heading = tree->model()->headerData(i, Qt::Horizontal).toString();
     const int wanted = metrics.horizontalAdvance(heading) + room;
-    if (!header->isSectionHidden(i) && header->sectionSize(i) < wanted) header->resizeSection(i, wanted);
+    if (!header->isSectionHidden(i) && header->sectionSize(i) < wanted)
+      header->resizeSection(i, wanted);
   }
   dialog.resize(dialog.sizeHint().expandedTo(QSize(640, 420)));
 }
@@ -110,7 +111,8 @@ void FitToColumns(QFileDialog& dialog) {
       // As wide as the screen allows: the names' column gives up the rest.
       QHeaderView* header = tree->header();
       const int name = header->sectionSize(0);
-      header->resizeSection(0, std::max(name - extra, std::min(name, header->fontMetrics().averageCharWidth() * 20)));
+      header->resizeSection(
+          0, std::max(name - extra, std::min(name, header->fontMetrics().averageCharWidth() * 20)));
       return;
     }
     dialog.resize(width, dialog.height());
@@ -144,8 +146,8 @@ forms::ModalResult RunMessageBox(const forms::MessageBoxRequest& request) {
   // A short text makes a box too narrow for its title once the window
   // manager's icon and buttons take their part of the title bar.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(MessageBoxMinimumWidth(box.windowTitle()), 0), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    grid->addItem(new QSpacerItem(MessageBoxMinimumWidth(box.windowTitle()), 0), grid->rowCount(),
+                  0, 1, grid->columnCount());
   }
   // Escape: Cancel when there is one, else the only button (an OK box).
   auto cancel = std::find_if(buttons.begin(), buttons.end(),
@@ -178,7 +180,8 @@ std::optional<forms::FileDialogAnswer> RunFileDialog(const forms::FileDialog& di
     qdialog.setFileMode((dialog.Options & forms::ofFileMustExist) ? QFileDialog::ExistingFile
                                                                   : QFileDialog::AnyFile);
   }
-  qdialog.setOption(QFileDialog::DontConfirmOverwrite, !(dialog.Options & forms::ofOverwritePrompt));
+  qdialog.setOption(QFileDialog::DontConfirmOverwrite,
+                    !(dialog.Options & forms::ofOverwritePrompt));
   qdialog.setOption(QFileDialog::ReadOnly, false);
   // The overwrite prompt must ask about the name the file will have.
   qdialog.setDefaultSuffix(ToQString(dialog.DefaultExt));
@@ -193,7 +196,8 @@ std::optional<forms::FileDialogAnswer> RunFileDialog(const forms::FileDialog& di
   const QFileInfo preset(ToQString(dialog.FileName));
   if (!initialDir.isEmpty()) {
     qdialog.setDirectory(initialDir);
-  } else if (!dialog.FileName.empty() && preset.dir().exists() && preset.path() != QStringLiteral(".")) {
+  } else if (!dialog.FileName.empty() && preset.dir().exists() &&
+             preset.path() != QStringLiteral(".")) {
     qdialog.setDirectory(preset.dir());
   }
   if (!dialog.FileName.empty()) qdialog.selectFile(preset.fileName());
@@ -207,7 +211,8 @@ std::optional<forms::FileDialogAnswer> RunFileDialog(const forms::FileDialog& di
         for (int column = 1; column < tree->header()->count(); ++column) {
           const int before = tree->header()->sectionSize(column);
           tree->resizeColumnToContents(column);
-          tree->header()->resizeSection(column, std::max(before, tree->header()->sectionSize(column)));
+          tree->header()->resizeSection(column,
+                                        std::max(before, tree->header()->sectionSize(column)));
         }
       }
       FitToColumns(qdialog);

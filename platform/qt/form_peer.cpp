@@ -51,7 +51,8 @@ void FormPeer::Sync() {
   if (!widget_ || !component_) return;
   const forms::Form& form = *Form();
   SyncLook();
-  if (widget_->windowTitle() != ToQString(form.Caption())) widget_->setWindowTitle(ToQString(form.Caption()));
+  if (widget_->windowTitle() != ToQString(form.Caption()))
+    widget_->setWindowTitle(ToQString(form.Caption()));
   SyncCursor(client_);
   SyncWindowFlags();
   SyncDesign();
@@ -77,13 +78,9 @@ void FormPeer::Apply(forms::Change what) {
         if (Form()->FormStyle != forms::fsStayOnTop) back_.RaiseStayOnTopWindows();
       }
       return;
-    case forms::Change::Focus:
-      ApplyFocus();
-      return;
-    case forms::Change::ModalResult:
-      return;  // the back end's modal loop looks at it
-    default:
-      Sync();
+    case forms::Change::Focus: ApplyFocus(); return;
+    case forms::Change::ModalResult: return;  // the back end's modal loop looks at it
+    default: Sync();
   }
 }
 
@@ -92,7 +89,8 @@ QSize FormPeer::DesignedSize() const {
   const QWidget* bar = MenuBar();
   const int menuHeight = bar ? bar->sizeHint().height() : 0;
   const int width = form.ClientWidth > 0 ? form.ClientWidth : form.Width - kFrameWidth;
-  const int height = form.ClientHeight > 0 ? form.ClientHeight + menuHeight : form.Height - kFrameHeight;
+  const int height =
+      form.ClientHeight > 0 ? form.ClientHeight + menuHeight : form.Height - kFrameHeight;
   return QSize(std::max(width, 1), std::max(height, 1));
 }
 
@@ -107,7 +105,8 @@ void FormPeer::SyncWindowFlags() {
   }
   if (form.BorderStyle == forms::bsNone) flags |= Qt::FramelessWindowHint;
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (form.BorderIcons & forms::biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form.BorderIcons & forms::biSystemMenu)
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (form.BorderIcons & forms::biMinimize) flags |= Qt::WindowMinimizeButtonHint;
   if ((form.BorderIcons & forms::biMaximize) && !FixedBorder(form.BorderStyle)) {
     flags |= Qt::WindowMaximizeButtonHint;
@@ -123,7 +122,7 @@ void FormPeer::SyncWindowFlags() {
 
 void FormPeer::SyncDesign() {
   const forms::Form& form = *Form();
-  const Design design{form.Left,        form.Top,          form.Width, form.Height,
+  const Design design{form.Left,        form.Top,          form.Width,      form.Height,
                       form.ClientWidth, form.ClientHeight, form.BorderStyle};
   if (design_ == design) return;
   design_ = design;
@@ -236,8 +235,7 @@ void FormPeer::PlaceOnScreen() {
       }
       break;
     }
-    default:
-      return;
+    default: return;
   }
   if (area.isEmpty()) return;
   const QSize size = widget_->size();
@@ -263,14 +261,9 @@ bool FormPeer::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         if (widget_->isVisible() && !back_.PaintingOnly()) Act([this] { Form()->UserClose(); });
         return true;
-      case QEvent::Resize:
-        LayOutMenuAndClient();
-        return false;
-      case QEvent::WindowActivate:
-        back_.WindowActivated(widget_);
-        return false;
-      default:
-        break;
+      case QEvent::Resize: LayOutMenuAndClient(); return false;
+      case QEvent::WindowActivate: back_.WindowActivated(widget_); return false;
+      default: break;
     }
   }
   if (watched == client_ && event->type() == QEvent::Paint && Form()->OnPaint && !paintPosted_) {
@@ -294,7 +287,8 @@ bool FormPeer::eventFilter(QObject* watched, QEvent* event) {
 bool FormPeer::HandleKey(QKeyEvent& event) {
   // Keys that reach the window itself go to the form, which hands them to its
   // focused control or to its default and cancel buttons.
-  if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return ControlPeer::HandleKey(event);
+  if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+    return ControlPeer::HandleKey(event);
   std::string text;
   switch (event.key()) {
     case Qt::Key_Return:
@@ -302,7 +296,8 @@ bool FormPeer::HandleKey(QKeyEvent& event) {
     case Qt::Key_Escape: text = "\x1b"; break;
     default: {
       const QString typed = event.text();
-      if (typed.isEmpty() || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7F) return false;
+      if (typed.isEmpty() || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7F)
+        return false;
       text = ToStdString(typed);
     }
   }

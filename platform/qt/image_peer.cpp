@@ -56,7 +56,8 @@ class ImagePeer : public ControlPeer {
       w->picture = ToQImage(image.Picture(), image.Transparent);
       changed = true;
     }
-    if (w->center != image.Center || w->stretch != image.Stretch || w->proportional != image.Proportional) {
+    if (w->center != image.Center || w->stretch != image.Stretch ||
+        w->proportional != image.Proportional) {
       w->center = image.Center;
       w->stretch = image.Stretch;
       w->proportional = image.Proportional;

@@ -56,7 +56,9 @@ class LabelPeer : public CaptionPeer<forms::Label> {
   void SyncOwn() override {
     SyncCaption(ToQAlignment(Neutral_().Alignment, Neutral_().Layout), Neutral_().WordWrap);
   }
-  QRect Bounds() const override { return AutoSizedBounds(Neutral_().AutoSize, Neutral_().WordWrap); }
+  QRect Bounds() const override {
+    return AutoSizedBounds(Neutral_().AutoSize, Neutral_().WordWrap);
+  }
 };
 
 class StaticTextPeer : public CaptionPeer<forms::StaticText> {

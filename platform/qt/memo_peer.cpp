@@ -47,9 +47,11 @@ class MemoPeer : public ControlPeer {
     if (Text()->isReadOnly() != memo.ReadOnly) Text()->setReadOnly(memo.ReadOnly);
     const auto wrap = memo.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
     if (Text()->lineWrapMode() != wrap) Text()->setLineWrapMode(wrap);
-    const bool horizontal = memo.ScrollBars == forms::ssHorizontal || memo.ScrollBars == forms::ssBoth;
+    const bool horizontal =
+        memo.ScrollBars == forms::ssHorizontal || memo.ScrollBars == forms::ssBoth;
     const bool vertical = memo.ScrollBars == forms::ssVertical || memo.ScrollBars == forms::ssBoth;
-    Text()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    Text()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAlwaysOff);
     Text()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   }
 

@@ -43,7 +43,8 @@ class PanelWidget : public QWidget {
     DrawBevel(painter, r, look.inner);
     if (look.caption.isEmpty()) return;
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(r, static_cast<int>(ToQAlignment(look.alignment) | Qt::AlignVCenter), look.caption);
+    painter.drawText(r, static_cast<int>(ToQAlignment(look.alignment) | Qt::AlignVCenter),
+                     look.caption);
   }
 
  private:
@@ -76,8 +77,8 @@ class PanelPeer : public ControlPeer {
   bool ClickOnRelease() const override { return true; }
   void SyncOwn() override {
     const forms::Panel& panel = *static_cast<forms::Panel*>(component_);
-    const PanelLook look{panel.BevelOuter, panel.BevelInner, panel.BevelWidth, panel.BorderWidth,
-                         panel.Alignment,  ToQString(panel.Caption())};
+    const PanelLook look{panel.BevelOuter,  panel.BevelInner, panel.BevelWidth,
+                         panel.BorderWidth, panel.Alignment,  ToQString(panel.Caption())};
     auto* w = static_cast<PanelWidget*>(widget_.data());
     if (w->look == look) return;
     w->look = look;

@@ -140,9 +140,7 @@ void ControlPeer::LayOutAlignedChildren() {
           free.setRight(free.right() - child->Width);
           break;
         case forms::alClient:
-        case forms::alNone:
-          r = free;
-          break;
+        case forms::alNone: r = free; break;
       }
       if (peer->Widget()->geometry() != r) peer->Widget()->setGeometry(r);
     }
@@ -174,8 +172,9 @@ void ControlPeer::SyncLook() {
   const forms::FontSpec font = c.EffectiveFont();
   const forms::Color color = c.EffectiveColor();
   if (font_ == font && color_ == color) return;
-  if (!font_ || font_->Name != font.Name || font_->Height != font.Height || font_->Bold != font.Bold ||
-      font_->Italic != font.Italic || font_->Underline != font.Underline) {
+  if (!font_ || font_->Name != font.Name || font_->Height != font.Height ||
+      font_->Bold != font.Bold || font_->Italic != font.Italic ||
+      font_->Underline != font.Underline) {
     widget_->setFont(ToQFont(font));
   }
   QPalette palette = widget_->palette();
@@ -233,8 +232,7 @@ bool ControlPeer::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
       if (watched == Container()) LayOutAlignedChildren();
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -139,7 +139,6 @@ class ControlPeer : public ComponentPeer {
   QPointer<QWidget> widget_;
 
  private:
-
   // What was last given to the widget, so an unchanged look costs nothing.
   std::optional<forms::FontSpec> font_;
   std::optional<forms::Color> color_;

@@ -37,7 +37,8 @@ void PrepareQtApplication() {
 }
 
 bool InstallQtTranslations(const QLocale& locale) {
-  for (const std::unique_ptr<QTranslator>& t : Installed()) QCoreApplication::removeTranslator(t.get());
+  for (const std::unique_ptr<QTranslator>& t : Installed())
+    QCoreApplication::removeTranslator(t.get());
   Installed().clear();
   if (locale.language() == QLocale::C || locale.language() == QLocale::English) return false;
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -47,8 +48,8 @@ bool InstallQtTranslations(const QLocale& locale) {
   if (!found) {
     // Another country of the same language: its words are understood.
     const QString language = QLocale::languageToCode(locale.language());
-    const QStringList others =
-        QDir(folder).entryList({QStringLiteral("qtbase_%1_*.qm").arg(language)}, QDir::Files, QDir::Name);
+    const QStringList others = QDir(folder).entryList(
+        {QStringLiteral("qtbase_%1_*.qm").arg(language)}, QDir::Files, QDir::Name);
     for (const QString& other : others) {
       if (base->load(other, folder)) {
         found = sibling = true;
@@ -101,5 +102,7 @@ std::unique_ptr<forms::Application> MakeQtApplication() {
 #endif
 #ifdef KORV_QT_ASAN
 // Weak: a test program that lists suppressions of its own keeps its list.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 #endif

@@ -16,8 +16,8 @@ class QLocale;
 namespace korv::qt {
 
 // Settings every run takes once its QApplication exists: the program's style
-// (Fusion, the same look on every platform, with a focus mark that shows), the fallbacks of the Windows fonts, and
-// the C library's number format back to "C" (QApplication sets it from the
+// (Fusion, the same look on every platform, with a focus mark that shows), the fallbacks of the
+// Windows fonts, and the C library's number format back to "C" (QApplication sets it from the
 // user's locale; the program formats numbers itself).
 // Then Qt's own translations for the system's language (InstallQtTranslations).
 void PrepareQtApplication();

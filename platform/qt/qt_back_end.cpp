@@ -5,9 +5,9 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
-#include <QWindow>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <stdexcept>
 
 #include "platform/forms/forms.h"
@@ -47,7 +47,8 @@ bool Exposed(const QWidget& window) {
 
 }  // namespace
 
-QtBackEnd::QtBackEnd() : context_(std::make_unique<QObject>()), clock_(std::make_unique<QElapsedTimer>()) {
+QtBackEnd::QtBackEnd()
+    : context_(std::make_unique<QObject>()), clock_(std::make_unique<QElapsedTimer>()) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
     throw std::logic_error("The Qt back end needs a QApplication");
   }
@@ -108,7 +109,8 @@ ComponentPeer* QtBackEnd::Adopt(forms::Component& component, std::unique_ptr<Com
 
 void QtBackEnd::MakePeer(forms::Component& component) {
   if (PeerOf(component)) return;
-  if (std::unique_ptr<ComponentPeer> peer = qt::MakePeer(*this, component)) Adopt(component, std::move(peer));
+  if (std::unique_ptr<ComponentPeer> peer = qt::MakePeer(*this, component))
+    Adopt(component, std::move(peer));
 }
 
 void QtBackEnd::BuildPeers(forms::Component& component) {
@@ -175,7 +177,8 @@ void QtBackEnd::Raise(QWidget* window) {
 }
 
 void QtBackEnd::WindowActivated(QWidget* window) {
-  std::erase_if(stacking_, [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
+  std::erase_if(stacking_,
+                [window](const QPointer<QWidget>& w) { return w.isNull() || w == window; });
   if (window) stacking_.emplace_back(window);
 }
 
@@ -363,7 +366,8 @@ void QtBackEnd::TimerChanged(forms::Timer& timer) {
   TimerSlot& slot = timers_[&timer];
   if (!slot.qtimer) {
     slot.qtimer = std::make_unique<QTimer>();
-    QObject::connect(slot.qtimer.get(), &QTimer::timeout, context_.get(), [this, t = &timer] { FireTimer(*t); });
+    QObject::connect(slot.qtimer.get(), &QTimer::timeout, context_.get(),
+                     [this, t = &timer] { FireTimer(*t); });
   }
   slot.pending = false;
   if (timer.Active()) {
@@ -406,6 +410,8 @@ std::optional<forms::FileDialogAnswer> QtBackEnd::ExecuteFileDialog(forms::FileD
   return RunFileDialog(dialog);
 }
 
-QtBackEnd* QtBackEndOf(const forms::Application& app) { return dynamic_cast<QtBackEnd*>(&app.Back()); }
+QtBackEnd* QtBackEndOf(const forms::Application& app) {
+  return dynamic_cast<QtBackEnd*>(&app.Back());
+}
 
 }  // namespace korv::qt

@@ -53,11 +53,13 @@ class RadioGroupPeer : public ControlPeer {
     ArrangeButtons();
     for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
       const QSignalBlocker block(buttons_[i]);
-      if (buttons_[i]->isChecked() != (i == group.ItemIndex())) buttons_[i]->setChecked(i == group.ItemIndex());
+      if (buttons_[i]->isChecked() != (i == group.ItemIndex()))
+        buttons_[i]->setChecked(i == group.ItemIndex());
     }
     // The focused group shows the focus on its checked button.
     QWidget* focus = FocusWidget();
-    if (group.Focused() && focus != widget_ && !focus->hasFocus() && widget_->isAncestorOf(QApplication::focusWidget())) {
+    if (group.Focused() && focus != widget_ && !focus->hasFocus() &&
+        widget_->isAncestorOf(QApplication::focusWidget())) {
       focus->setFocus(Qt::OtherFocusReason);
     }
   }

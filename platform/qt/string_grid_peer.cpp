@@ -56,7 +56,8 @@ class GridModel : public QAbstractTableModel {
     const int headerCols = grid_ ? std::min(grid_->FixedCols(), 1) : 0;
     const int rows = grid_ ? grid_->RowCount() - headerRows : 0;
     const int cols = grid_ ? grid_->ColCount() - headerCols : 0;
-    if (rows == rows_ && cols == cols_ && headerRows == headerRows_ && headerCols == headerCols_) return false;
+    if (rows == rows_ && cols == cols_ && headerRows == headerRows_ && headerCols == headerCols_)
+      return false;
     beginResetModel();
     rows_ = rows;
     cols_ = cols;
@@ -67,7 +68,8 @@ class GridModel : public QAbstractTableModel {
   }
 
   void AllCellsChanged() {
-    if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
+    if (rows_ > 0 && cols_ > 0)
+      emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
     if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
     if (rows_ > 0) emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
   }
@@ -193,11 +195,13 @@ class GridView : public QTableView {
 
 class GridDelegate : public QStyledItemDelegate {
  public:
-  explicit GridDelegate(std::function<void(QPainter&, const QRect&, const QModelIndex&)> paint, QObject* parent)
+  explicit GridDelegate(std::function<void(QPainter&, const QRect&, const QModelIndex&)> paint,
+                        QObject* parent)
       : QStyledItemDelegate(parent), paint_(std::move(paint)) {}
   void Forget() { paint_ = nullptr; }
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     if (paint_) paint_(*painter, option.rect, index);
   }
 
@@ -224,7 +228,9 @@ class StringGridPeer : public ControlPeer {
         editor_(new QLineEdit(View()->viewport())) {
     GridView* view = View();
     auto paintHeader = [this](Qt::Orientation o) {
-      return [this, o](QPainter& p, const QRect& rect, int section) { PaintHeader(p, rect, o, section); };
+      return [this, o](QPainter& p, const QRect& rect, int section) {
+        PaintHeader(p, rect, o, section);
+      };
     };
     hHeader_ = new GridHeader(Qt::Horizontal, paintHeader(Qt::Horizontal), view);
     vHeader_ = new GridHeader(Qt::Vertical, paintHeader(Qt::Vertical), view);
@@ -294,9 +300,7 @@ class StringGridPeer : public ControlPeer {
         View()->viewport()->update();
         ShowCurrent();
         return;
-      case forms::Change::GridEditor:
-        SyncEditor();
-        return;
+      case forms::Change::GridEditor: SyncEditor(); return;
       case forms::Change::GridSizes:
         sizesDirty_ = true;
         Sync();
@@ -374,7 +378,8 @@ class StringGridPeer : public ControlPeer {
                  ToQString(Grid().Cells(0, 0)), true);
       return true;
     }
-    if (component_ && watched == editor_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if (component_ && watched == editor_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
       View()->viewport()->update();
     }
     return ControlPeer::eventFilter(watched, event);
@@ -427,13 +432,16 @@ class StringGridPeer : public ControlPeer {
     painter.drawLine(rect.topLeft(), rect.bottomLeft());
     if (withLines && grid.GridLineWidth > 0) {
       painter.setPen(QColor(0x69, 0x69, 0x69));
-      if (grid.HasOption(forms::goFixedVertLine)) painter.drawLine(rect.topRight(), rect.bottomRight());
-      if (grid.HasOption(forms::goFixedHorzLine)) painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+      if (grid.HasOption(forms::goFixedVertLine))
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+      if (grid.HasOption(forms::goFixedHorzLine))
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     }
     painter.setPen(ToQColor(grid.EffectiveFont().Color));
     // Two pixels in, and up to the cell's edge (a header's rect holds its
     // line too), as the classic grid draws it.
-    painter.drawText(rect.adjusted(2, 2, withLines ? -1 : 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.drawText(rect.adjusted(2, 2, withLines ? -1 : 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     painter.restore();
   }
 
@@ -462,7 +470,8 @@ class StringGridPeer : public ControlPeer {
     painter.fillRect(rect, palette.color(highlight ? QPalette::Highlight : QPalette::Base));
     painter.setPen(palette.color(highlight ? QPalette::HighlightedText : QPalette::Text));
     painter.setFont(View()->font());
-    painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     text);
     if (current && focused && !focusSelected) {
       QStyleOptionFocusRect option;
       option.initFrom(View());
@@ -488,7 +497,8 @@ class StringGridPeer : public ControlPeer {
     GridView* view = View();
     view->setShowGrid(look.gridLineWidth > 0 &&
                       (grid.HasOption(forms::goVertLine) || grid.HasOption(forms::goHorzLine)));
-    const bool horizontal = look.scrollBars == forms::ssHorizontal || look.scrollBars == forms::ssBoth;
+    const bool horizontal =
+        look.scrollBars == forms::ssHorizontal || look.scrollBars == forms::ssBoth;
     const bool vertical = look.scrollBars == forms::ssVertical || look.scrollBars == forms::ssBoth;
     view->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -505,7 +515,8 @@ class StringGridPeer : public ControlPeer {
   // of the grid that no cell covers does.
   void SyncHeaderBackground() {
     const QColor colour = View()->palette().color(QPalette::Base);
-    for (QHeaderView* header : {static_cast<QHeaderView*>(hHeader_), static_cast<QHeaderView*>(vHeader_)}) {
+    for (QHeaderView* header :
+         {static_cast<QHeaderView*>(hHeader_), static_cast<QHeaderView*>(vHeader_)}) {
       if (header->palette().color(QPalette::Window) == colour &&
           header->palette().color(QPalette::Button) == colour) {
         continue;
@@ -634,8 +645,8 @@ class StringGridPeer : public ControlPeer {
     // A second click on the focused current cell, or a double click, opens the
     // cell editor where editing is allowed, as the classic grid does.
     const bool opens = (wasCurrent && hadFocus) || doubleClick;
-    if (opens && grid.HasOption(forms::goEditing) && !grid.EditorMode() && grid.AcceptsUserInput() &&
-        grid.Col() == col && grid.Row() == row) {
+    if (opens && grid.HasOption(forms::goEditing) && !grid.EditorMode() &&
+        grid.AcceptsUserInput() && grid.Col() == col && grid.Row() == row) {
       Act([&] { grid.App()->Dispatch([&] { grid.SetEditorMode(true); }); });
     }
   }
@@ -666,7 +677,8 @@ class StringGridPeer : public ControlPeer {
     const int firstRow = grid.FixedRows();
     const int lastCol = grid.ColCount() - 1;
     const int lastRow = grid.RowCount() - 1;
-    const int page = std::max(View()->viewport()->height() / std::max(grid.DefaultRowHeight, 1) - 1, 1);
+    const int page =
+        std::max(View()->viewport()->height() / std::max(grid.DefaultRowHeight, 1) - 1, 1);
     int col = grid.Col();
     int row = grid.Row();
     switch (event.key()) {
@@ -692,8 +704,7 @@ class StringGridPeer : public ControlPeer {
           if (ctrl) row = lastRow;
         }
         break;
-      default:
-        return false;
+      default: return false;
     }
     col = std::clamp(col, firstCol, std::max(firstCol, lastCol));
     row = std::clamp(row, firstRow, std::max(firstRow, lastRow));

@@ -30,13 +30,14 @@ ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral(
 
 QRect ProgramStyle::ButtonFocusRect(const QRect& button) { return button.adjusted(4, 4, -4, -4); }
 
-void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                               const QWidget* widget) const {
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
   QProxyStyle::drawControl(element, option, painter, widget);
   if (!Focused(option)) return;
   switch (element) {
     case CE_PushButton:
-      DrawFocusMark(painter, ButtonFocusRect(option->rect), option->palette.color(QPalette::ButtonText));
+      DrawFocusMark(painter, ButtonFocusRect(option->rect),
+                    option->palette.color(QPalette::ButtonText));
       break;
     case CE_RadioButton:
       DrawFocusMark(painter, subElementRect(SE_RadioButtonFocusRect, option, widget),
@@ -44,20 +45,22 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
       break;
     case CE_ComboBoxLabel:
       // After the text, so it is not painted over; an editable box shows its caret.
-      if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option); combo && !combo->editable) {
-        DrawFocusMark(painter, ComboFocusRect(*combo, widget), option->palette.color(QPalette::ButtonText));
+      if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+          combo && !combo->editable) {
+        DrawFocusMark(painter, ComboFocusRect(*combo, widget),
+                      option->palette.color(QPalette::ButtonText));
       }
       break;
     case CE_CheckBox:
       DrawFocusMark(painter, subElementRect(SE_CheckBoxFocusRect, option, widget),
                     option->palette.color(QPalette::WindowText));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
-QRect ProgramStyle::ComboFocusRect(const QStyleOptionComboBox& option, const QWidget* widget) const {
+QRect ProgramStyle::ComboFocusRect(const QStyleOptionComboBox& option,
+                                   const QWidget* widget) const {
   return subControlRect(CC_ComboBox, &option, SC_ComboBoxEditField, widget).adjusted(-1, 1, 1, -1);
 }
 

@@ -66,8 +66,8 @@ bool ParseCForm(const std::string& text, long long magnitude, double& out) {
   double value = 0;
   const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   if (res.ec == std::errc::result_out_of_range) {
-    if (magnitude > 0) return false;  // overflow
-    value = text[0] == '-' ? -0.0 : 0.0;              // underflow
+    if (magnitude > 0) return false;      // overflow
+    value = text[0] == '-' ? -0.0 : 0.0;  // underflow
   } else if (res.ec != std::errc() || res.ptr != text.data() + text.size()) {
     return false;
   }

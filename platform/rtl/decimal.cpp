@@ -44,7 +44,8 @@ Decimal ShortestDecimal(double v) {
   if (v == 0) return d;
   char buf[64];
   // Scientific form "d.ddde+XX": the shortest digits that read back as v.
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+  const auto res =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
   const std::string text(buf, res.ptr);
   const auto e = text.find('e');
   for (std::size_t i = 0; i < e; ++i) {

@@ -47,7 +47,8 @@ void InitFormatFromLocale() {
   if (loc == static_cast<locale_t>(nullptr)) {
     state.settings = FormatFromSeparators(".", "");
   } else {
-    state.settings = FormatFromSeparators(nl_langinfo_l(RADIXCHAR, loc), nl_langinfo_l(THOUSEP, loc));
+    state.settings =
+        FormatFromSeparators(nl_langinfo_l(RADIXCHAR, loc), nl_langinfo_l(THOUSEP, loc));
     freelocale(loc);
   }
   state.initialised = true;

@@ -31,9 +31,8 @@ std::string ScientificText(const Decimal& d, const std::string& point) {
 
 std::string Pad(const std::string& s, int width, bool left) {
   // Width counts characters, so UTF-8 continuation bytes of a separator do not count.
-  const auto chars = std::count_if(s.begin(), s.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  });
+  const auto chars = std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
   if (chars >= width) return s;
   const std::string blanks(static_cast<std::size_t>(width - chars), ' ');
   return left ? s + blanks : blanks + s;

@@ -24,7 +24,7 @@ namespace korv::rtl::detail {
 
 namespace {
 
-constexpr std::size_t kMaxTempStem = 200;  // keeps the temporary name below NAME_MAX
+constexpr std::size_t kMaxTempStem = 200;     // keeps the temporary name below NAME_MAX
 constexpr std::size_t kTempSuffixLength = 6;  // mkstemp's "XXXXXX"
 constexpr int kNameAttempts = 100;
 
@@ -220,8 +220,8 @@ class TempFile {
 
 // False when an unnamed temporary file could not be installed; the target is
 // then untouched.
-bool WriteAndInstall(const std::string& target, const std::string& bytes,
-                     const struct stat* old, TempFileKind kind) {
+bool WriteAndInstall(const std::string& target, const std::string& bytes, const struct stat* old,
+                     TempFileKind kind) {
   TempFile temp(target, kind);
   if (old != nullptr) {
     // Root saving over another user's file, say; a process that may not set

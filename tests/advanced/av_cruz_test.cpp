@@ -141,7 +141,8 @@ TEST_F(AvCruzTeste, ArquivoByteAByte) {
   const auto& dialogo = Back().FileDialogs().back();
   EXPECT_TRUE(dialogo.Save);
   EXPECT_EQ(dialogo.FileName, "res*.txt");
-  EXPECT_EQ(dialogo.Filter, "Documentos de texto|*.txt|Arquivo de Excell|*.xls|Todos os arquivos|*.*");
+  EXPECT_EQ(dialogo.Filter,
+            "Documentos de texto|*.txt|Arquivo de Excell|*.xls|Todos os arquivos|*.*");
   EXPECT_EQ(dialogo.DefaultExt, "");
   EXPECT_NE(dialogo.Options & forms::ofOverwritePrompt, 0u);
   EXPECT_NE(dialogo.Options & forms::ofNoReadOnlyReturn, 0u);
@@ -219,7 +220,8 @@ TEST_F(AvCruzTeste, FalhaAoGravarNaoDeixaMeioArquivo) {
   EXPECT_EQ(mensagens[1], "File not found.");
   EXPECT_EQ(LeBytes(protegido), "anterior\r\n");
   int arquivos = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Caminho(""))) ++arquivos;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Caminho("")))
+    ++arquivos;
   EXPECT_EQ(arquivos, 1) << "no temporary file is left behind";
 }
 

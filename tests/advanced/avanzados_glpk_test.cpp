@@ -44,8 +44,8 @@ struct Caso {
   bool output = false;
   bool normalizar = false;
   std::vector<std::vector<int>> dados;  // tenths, [k][c]
-  std::vector<Restricao> restricoes;     // assurance region, when not empty
-  std::vector<Limite> limites;           // virtual-weight limits, when not empty
+  std::vector<Restricao> restricoes;    // assurance region, when not empty
+  std::vector<Limite> limites;          // virtual-weight limits, when not empty
 };
 
 // max c.x over the weights (v, u, and for BCC a free w) subject to the rows.
@@ -163,7 +163,9 @@ LP MontaLP(const Caso& caso, int k, bool invertida) {
 
 Caso CasoAleatorio(std::uint32_t semente, bool virtuais) {
   std::mt19937 gerador(semente);
-  auto sorteia = [&](int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(gerador); };
+  auto sorteia = [&](int de, int ate) {
+    return std::uniform_int_distribution<int>(de, ate)(gerador);
+  };
   Caso caso;
   caso.N = sorteia(4, 9);
   caso.I = sorteia(1, 3);

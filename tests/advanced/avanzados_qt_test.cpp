@@ -60,7 +60,8 @@ TEST_F(JanelasAvancadasQt, HeadingsFitTheirColumns) {
   ASSERT_EQ(coeficientes.ColCount(), 7);
   ASSERT_EQ(coeficientes.Cells(6, 1), " 0 ");
   EXPECT_TRUE(ColunasCabem(coeficientes));
-  for (int linha : {0, 1}) EXPECT_EQ(TextosCortados(coeficientes, linha), std::vector<std::string>{});
+  for (int linha : {0, 1})
+    EXPECT_EQ(TextosCortados(coeficientes, linha), std::vector<std::string>{});
   Desenha(*P().FormRPesos, "form_rpesos_quatro");
 }
 

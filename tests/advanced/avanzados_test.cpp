@@ -93,20 +93,21 @@ TEST_P(ContagemTest, OkChecksTheCount) {
 }
 
 // A refused count leaves no assurance-region rows in force.
-INSTANTIATE_TEST_SUITE_P(
-    Contagens, ContagemTest,
-    ::testing::Values(CasoContagem{"", MsgIndiqueRestricoes, 0},
-                      CasoContagem{"0", MsgIndiqueRestricoes, 0},
-                      CasoContagem{"00", MsgIndiqueRestricoes, 0},
-                      CasoContagem{"21", MsgMaximoRestricoes, 0},
-                      CasoContagem{"99", MsgMaximoRestricoes, 0},
-                      CasoContagem{"1", nullptr, 1}, CasoContagem{" 7", nullptr, 7},
-                      CasoContagem{"20", nullptr, 20}),
-    [](const auto& info) {
-      std::string nome = "N";
-      for (char c : std::string(info.param.digitado)) nome += c == ' ' ? '_' : c;
-      return nome;
-    });
+INSTANTIATE_TEST_SUITE_P(Contagens, ContagemTest,
+                         ::testing::Values(CasoContagem{"", MsgIndiqueRestricoes, 0},
+                                           CasoContagem{"0", MsgIndiqueRestricoes, 0},
+                                           CasoContagem{"00", MsgIndiqueRestricoes, 0},
+                                           CasoContagem{"21", MsgMaximoRestricoes, 0},
+                                           CasoContagem{"99", MsgMaximoRestricoes, 0},
+                                           CasoContagem{"1", nullptr, 1},
+                                           CasoContagem{" 7", nullptr, 7},
+                                           CasoContagem{"20", nullptr, 20}),
+                         [](const auto& info) {
+                           std::string nome = "N";
+                           for (char c : std::string(info.param.digitado))
+                             nome += c == ' ' ? '_' : c;
+                           return nome;
+                         });
 
 TEST_F(FormAvanzTest, EnterInTheCountMovesToOkWithoutPressingIt) {
   Digita(*Avanz().MskNRest, "3");

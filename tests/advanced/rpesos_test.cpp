@@ -78,9 +78,9 @@ TEST_F(FormRPesosTest, KeyFilterLetsOnlyDigitsSignsAndTheCommaThrough) {
     const char* digitado;
     const char* celula;
   };
-  for (const Caso& caso : {Caso{"12", "12"}, Caso{"-2,5", "-2,5"}, Caso{"+3", "+3"},
-                           Caso{"1.5", "15"}, Caso{"2a b", "2"}, Caso{"1e3", "13"},
-                           Caso{"é7", "7"}, Caso{"x", ""}}) {
+  for (const Caso& caso :
+       {Caso{"12", "12"}, Caso{"-2,5", "-2,5"}, Caso{"+3", "+3"}, Caso{"1.5", "15"},
+        Caso{"2a b", "2"}, Caso{"1e3", "13"}, Caso{"é7", "7"}, Caso{"x", ""}}) {
     SCOPED_TRACE(caso.digitado);
     ASSERT_TRUE(Grade().UserEditCell(2, 1, ""));
     ASSERT_TRUE(Grade().UserEditCell(2, 1, caso.digitado));
@@ -224,8 +224,12 @@ TEST_F(FormRPesosTest, SignTextOfAnEarlierProblemReadsAsZero) {
 // shows, which the next run restores.
 TEST_F(FormRPesosTest, AfterASelectionTheFullProblemIsLaidOut) {
   NovoProblema(6, 3, 2,
-               {{"1", "2", "3", "4", "5"}, {"2", "1", "3", "1", "2"}, {"3", "3", "1", "2", "4"},
-                {"4", "2", "2", "3", "1"}, {"2", "5", "1", "4", "3"}, {"1", "1", "4", "2", "2"}});
+               {{"1", "2", "3", "4", "5"},
+                {"2", "1", "3", "1", "2"},
+                {"3", "3", "1", "2", "4"},
+                {"4", "2", "2", "3", "1"},
+                {"2", "5", "1", "4", "3"},
+                {"1", "1", "4", "2", "2"}});
   ASSERT_TRUE(P().Dados->CBoxAvanc->UserSelect(3));
   ASSERT_TRUE(P().FormSelecao->BitBtn1->UserClick());
   // With 6 DMUs the selection keeps its starting pair of variables.

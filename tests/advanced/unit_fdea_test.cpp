@@ -72,8 +72,8 @@ TEST_F(FuzzyTest, OkLaysOutTheGridAndCopiesTheDataByTheOption) {
     int opcao;
     std::vector<std::string> linha1;  // columns 1 to 4 of DMU 1
   };
-  for (const Caso& caso : {Caso{0, {"", "4", "", "1,5"}}, Caso{1, {"4", "", "1,5", ""}},
-                           Caso{2, {"", "", "", ""}}}) {
+  for (const Caso& caso :
+       {Caso{0, {"", "4", "", "1,5"}}, Caso{1, {"4", "", "1,5", ""}}, Caso{2, {"", "", "", ""}}}) {
     SCOPED_TRACE(caso.opcao);
     Fuzzy().SetCells(1, 2, "stale");  // every cell is emptied first
     Copia(caso.opcao);
@@ -109,8 +109,8 @@ TEST_P(VerificaLimitesTest, PairsOutOfOrderGiveTheMessage) {
   for (int c = 1; c <= 4; ++c) ASSERT_TRUE(Fuzzy().UserEditCell(c, 2, caso.linha2[c - 1]));
   ASSERT_TRUE(P().FormFuzzy->BitBtnOK->UserClick());
   EXPECT_EQ(P().LimitesOk, caso.ok);
-  EXPECT_EQ(Mensagens(), caso.ok ? std::vector<std::string>{}
-                                 : std::vector<std::string>{MsgLimitesFuzzy});
+  EXPECT_EQ(Mensagens(),
+            caso.ok ? std::vector<std::string>{} : std::vector<std::string>{MsgLimitesFuzzy});
   // Closed by the check, the fuzzy window is shown again; the data window's
   // close handler ran.
   EXPECT_TRUE(P().FormFuzzy->Visible());

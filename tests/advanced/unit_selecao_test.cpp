@@ -9,14 +9,14 @@
 
 #include "app/principal.h"
 #include "app/unit_dados.h"
+#include "engine/dea_run.h"
 #include "engine/eficiencias.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/main_menu.h"
 #include "platform/forms/string_grid.h"
+#include "platform/rtl/number_format.h"
 #include "results/pesos.h"
 #include "results/result.h"
-#include "engine/dea_run.h"
-#include "platform/rtl/number_format.h"
 #include "tests/advanced/av_cruz_selecao_teste.h"
 #include "tests/engine/referencia_glpk.h"
 
@@ -87,12 +87,11 @@ TEST_F(SelecaoTeste, SeisDMUsFicamComOPrimeiroInputEOPrimeiroOutput) {
   const auto ref = Empacotado(*lidos);
   const forms::StringGrid& resultados = *P().FormResult->StGResult;
   for (int o = 1; o <= 6; ++o) {
-    const auto padrao = ResolveGLPK(MontaLPReferencia(*ref, o, engine::Modelo::BCC,
-                                                      engine::Orientacao::Input,
-                                                      engine::Fronteira::Padrao, false));
-    const auto invertida = ResolveGLPK(MontaLPReferencia(*ref, o, engine::Modelo::BCC,
-                                                         engine::Orientacao::Input,
-                                                         engine::Fronteira::Invertida, false));
+    const auto padrao = ResolveGLPK(MontaLPReferencia(
+        *ref, o, engine::Modelo::BCC, engine::Orientacao::Input, engine::Fronteira::Padrao, false));
+    const auto invertida =
+        ResolveGLPK(MontaLPReferencia(*ref, o, engine::Modelo::BCC, engine::Orientacao::Input,
+                                      engine::Fronteira::Invertida, false));
     EXPECT_NEAR(P().MatResult[o][0], padrao.z, 1e-7);
     EXPECT_NEAR(P().ObjInvertida[o], invertida.z, 1e-7);
     EXPECT_EQ(P().EfPadrao[o], P().MatResult[o][0]);  // converted by the results window

@@ -4,19 +4,19 @@
 
 #include <cmath>
 
+#include "advanced/unit_selecao.h"
 #include "app/arquivo_dados.h"
 #include "app/principal.h"
 #include "app/unit_dados.h"
 #include "app/unit_dea.h"
-#include "advanced/unit_selecao.h"
-#include "platform/forms/combo_box.h"
-#include "results/result.h"
 #include "platform/forms/bit_btn.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/main_menu.h"
 #include "platform/forms/mask_edit.h"
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/errors.h"
+#include "results/result.h"
 #include "tests/app/arquivo_dados_teste.h"
 #include "tests/platform/rtl/format_guard.h"
 
@@ -43,7 +43,8 @@ class IdaEVoltaTest : public EscritaTest, public ::testing::WithParamInterface<F
 
 TEST_P(IdaEVoltaTest, LoadedFileIsSavedByteForByte) {
   FormatGuard local(GetParam());
-  for (const std::string& origem : {Fixture("escrito.txt"), std::string(KORV_DATA_DIR) + "/exemplo.txt"}) {
+  for (const std::string& origem :
+       {Fixture("escrito.txt"), std::string(KORV_DATA_DIR) + "/exemplo.txt"}) {
     Abre(origem);
     Salva(Caminho("copia.txt"));
     EXPECT_TRUE(Mensagens().empty());
@@ -113,7 +114,8 @@ TEST_F(EscritaTest, DecimalCommaLocaleConvertsCellsWithItsSeparator) {
   Digita(2, 1, "1.234,5");  // grouped as the grid shows it
   Salva(Caminho("virgula.txt"));
   EXPECT_TRUE(Mensagens().empty());
-  EXPECT_NE(LeBytes(Caminho("virgula.txt")).find("X\t  2.500000\t1234.500000\t"), std::string::npos);
+  EXPECT_NE(LeBytes(Caminho("virgula.txt")).find("X\t  2.500000\t1234.500000\t"),
+            std::string::npos);
 }
 
 // After a variable selection MatDados and the counts hold the selected model;

@@ -186,8 +186,8 @@ TEST_F(JanelaDados, EnterMovesThroughTheGridAndEndsOnCalcular) {
   };
   const std::vector<Caso> casos = {
       {3, 1, 1, {{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}, {1, 1}},
-      {1, 2, 1, {{2, 1}, {3, 1}}, {3, 1}},        // one DMU row: the cell stays
-      {3, 1, 0, {{1, 2}, {1, 3}}, {1, 3}},        // one value column: the cell stays
+      {1, 2, 1, {{2, 1}, {3, 1}}, {3, 1}},  // one DMU row: the cell stays
+      {3, 1, 0, {{1, 2}, {1, 3}}, {1, 3}},  // one value column: the cell stays
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.dmus) + " DMUs");

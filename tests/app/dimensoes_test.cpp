@@ -58,7 +58,7 @@ TEST_P(DialogoDimensoes, ReportsEachRefusedCountAndStoresTheCountsAsRead) {
     EXPECT_EQ(Apres.MskDMU->Text(), "   ");  // closing emptied the fields
   } else {
     EXPECT_EQ(Foco(Apres), c.foco);
-    EXPECT_EQ(Dados.StgDados->RowCount(), 5);  // the grid as designed
+    EXPECT_EQ(Dados.StgDados->RowCount(), 5);                         // the grid as designed
     EXPECT_EQ(rtl::Trim(Apres.MskInp->Text()), rtl::Trim(c.inputs));  // the fields keep their text
   }
 }
@@ -69,10 +69,15 @@ const char* const Soma = "Número máximo de 20 variáveis, modifique inputs ou 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DialogoDimensoes,
     ::testing::Values(
-        CasoDimensoes{"", "", "",
-                      {"Indique número de DMUs", "Indique número de inputs",
-                       "Indique número de outputs"},
-                      "MskOut", 0, 0, 0},
+        CasoDimensoes{
+            "",
+            "",
+            "",
+            {"Indique número de DMUs", "Indique número de inputs", "Indique número de outputs"},
+            "MskOut",
+            0,
+            0,
+            0},
         CasoDimensoes{"151", "1", "1", {"Número máximo de 150 DMUs"}, "MskDMU", 151, 1, 1},
         CasoDimensoes{"150", "1", "1", {}, "StgDados", 150, 1, 1},
         CasoDimensoes{"3", "10", "10", {}, "StgDados", 3, 10, 10},
@@ -82,8 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDimensoes{"3", "1", "21", {MaxVar}, "MskOut", 3, 1, 21},
         CasoDimensoes{"2", "1", "", {"Indique número de outputs"}, "MskOut", 2, 1, 0},
         CasoDimensoes{"", "2", "1", {"Indique número de DMUs"}, "MskDMU", 0, 2, 1},
-        CasoDimensoes{"999", "", "3",
-                      {"Número máximo de 150 DMUs", "Indique número de inputs"}, "MskInp", 999, 0,
+        CasoDimensoes{"999",
+                      "",
+                      "3",
+                      {"Número máximo de 150 DMUs", "Indique número de inputs"},
+                      "MskInp",
+                      999,
+                      0,
                       3},
         CasoDimensoes{"007", "1", "1", {}, "StgDados", 7, 1, 1},
         // A blank typed between digits: not an integer, so 0.

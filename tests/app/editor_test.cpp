@@ -58,8 +58,8 @@ TEST_F(EditorDeNomes, OKCopiesEveryNameBackAsItStandsAndNoValue) {
   ASSERT_TRUE(Editor.BitBtnOK->UserClick());
   EXPECT_FALSE(Editor.Visible());
   std::vector<std::string> esperada = antes;
-  esperada[2] = "Escola";                                 // cell 0,2
-  esperada[2 * Dados.StgDados->RowCount()] = "";          // cell 2,0
+  esperada[2] = "Escola";                         // cell 0,2
+  esperada[2 * Dados.StgDados->RowCount()] = "";  // cell 2,0
   EXPECT_EQ(Grade(), esperada);
 }
 

@@ -36,11 +36,13 @@ using Inicio = ProgramaEmUso;
 TEST_F(Inicio, CreatesTheWindowsInOrderWithTheSplashAfterTheMainWindow) {
   EXPECT_EQ(App().Title(), "KORVv3.0");
   const std::vector<forms::Form*> esperadas = {
-      P().Form_Inicial, P().Apres,     P().Dados,         P().FormResult,    P().FrmPesos,
-      P().FrmLambdas,   P().FormAlvos, P().FormSobre,     P().FormIntro,     P().FormAvanz,
-      P().FormRPesos,   P().FormEditor, P().FormIncerteza, P().FormFuzzy,    P().FormVirtual,
-      P().FAQ,          P().Form_Multi, P().Frm_Matriz_Multicriterio, P().fmResultBorda,
-      P().FormAvCruz,   P().FormSelecao};
+      P().Form_Inicial,  P().Apres,      P().Dados,
+      P().FormResult,    P().FrmPesos,   P().FrmLambdas,
+      P().FormAlvos,     P().FormSobre,  P().FormIntro,
+      P().FormAvanz,     P().FormRPesos, P().FormEditor,
+      P().FormIncerteza, P().FormFuzzy,  P().FormVirtual,
+      P().FAQ,           P().Form_Multi, P().Frm_Matriz_Multicriterio,
+      P().fmResultBorda, P().FormAvCruz, P().FormSelecao};
   const auto& formas = App().Forms();
   ASSERT_EQ(formas.size(), esperadas.size() + 1);
   // The extra splash is made by the main window's create handler, before any

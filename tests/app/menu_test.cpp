@@ -33,8 +33,8 @@ class MenuPrincipal : public ProgramaEmUso {
   }
   // The checked radio items of the three groups.
   std::string Marcas() const {
-    const std::vector<forms::MenuItem*> itens = {Menu.CCRCRS1, Menu.BCCVRS1,   Menu.Input1,
-                                                 Menu.Output1, Menu.Nenhum1,   Menu.RestPesos,
+    const std::vector<forms::MenuItem*> itens = {Menu.CCRCRS1,  Menu.BCCVRS1, Menu.Input1,
+                                                 Menu.Output1,  Menu.Nenhum1, Menu.RestPesos,
                                                  Menu.AvCruzada};
     return Nomes(itens, [](const forms::MenuItem* i) { return i->Checked(); });
   }
@@ -43,8 +43,8 @@ class MenuPrincipal : public ProgramaEmUso {
   std::string Escolhas() const {
     return std::to_string(Dados.CBoxModelo->ItemIndex()) + " " +
            std::to_string(Dados.CBoxOrient->ItemIndex()) + " " +
-           std::to_string(Dados.CBoxAvanc->ItemIndex()) + " | " + std::to_string(P().NumRestricoes) +
-           " " + std::to_string(P().NumRestrVirtuais);
+           std::to_string(Dados.CBoxAvanc->ItemIndex()) + " | " +
+           std::to_string(P().NumRestricoes) + " " + std::to_string(P().NumRestrVirtuais);
   }
   void Seleciona(forms::ComboBox* combo, int item) { ASSERT_TRUE(combo->UserSelect(item)); }
   void ProblemaDigitado() {
@@ -131,7 +131,8 @@ TEST_F(MenuPrincipal, EnabledStatesFollowTheWindowsAlongARoad) {
   const std::vector<Passo> passos = {
       {"Novo DEA", [&] { Escolhe(Menu.Novo1); }, ""},
       {"OK do diálogo (E1)", [&] { DigitaContagens("3", "1", "1"); }, seis},
-      {"Cancelar da janela de dados (E2)", [&] { ASSERT_TRUE(Dados.BitBtnCancel->UserClick()); }, ""},
+      {"Cancelar da janela de dados (E2)", [&] { ASSERT_TRUE(Dados.BitBtnCancel->UserClick()); },
+       ""},
       {"novo problema (E1)", [&] { ProblemaDigitado(); }, seis},
       {"Calcular (E4)", [&] { Calcula(); }, "Nenhum1 RestPesos FInvert"},
       {"Voltar com a janela de dados aberta (E5)",
@@ -189,7 +190,8 @@ TEST_F(MenuPrincipal, MarksChoicesAndCountsAgreeAfterEveryEvent) {
     std::string escolhas;
   };
   const std::vector<Passo> passos = {
-      {"janela: BCC", [&] { Seleciona(Dados.CBoxModelo, 1); }, "BCCVRS1 Input1 Nenhum1", "1 0 0 | 0 0"},
+      {"janela: BCC", [&] { Seleciona(Dados.CBoxModelo, 1); }, "BCCVRS1 Input1 Nenhum1",
+       "1 0 0 | 0 0"},
       {"janela: Output", [&] { Seleciona(Dados.CBoxOrient, 1); }, "BCCVRS1 Output1 Nenhum1",
        "1 1 0 | 0 0"},
       {"janela: Avaliação Cruzada", [&] { Seleciona(Dados.CBoxAvanc, 2); },
@@ -289,7 +291,7 @@ TEST_F(MenuPrincipal, NovoDEAHidesTheProblemWindowsAndKeepsTheProblem) {
   EXPECT_FALSE(Dados.Visible());
   EXPECT_TRUE(Apres.Visible());
   EXPECT_EQ(Apres.MskDMU->Text(), "   ");  // its show handler emptied the fields
-  EXPECT_EQ(Ligados(), "FPadrao");  // the frontier items keep their states
+  EXPECT_EQ(Ligados(), "FPadrao");         // the frontier items keep their states
   EXPECT_EQ(P().NumDMU, 3);
   EXPECT_EQ(Dados.StgDados->Cells(1, 2), "4");
 }

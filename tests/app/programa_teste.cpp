@@ -3,7 +3,10 @@
 namespace korv::teste {
 
 ProgramaEmUso::ProgramaEmUso()
-    : ProgramaEmTeste(kPontoDecimal), Menu(*P().Form_Inicial), Dados(*P().Dados), Apres(*P().Apres) {}
+    : ProgramaEmTeste(kPontoDecimal),
+      Menu(*P().Form_Inicial),
+      Dados(*P().Dados),
+      Apres(*P().Apres) {}
 
 std::string ProgramaEmUso::Foco(const forms::Form& form) {
   return form.ActiveControl() ? form.ActiveControl()->Name : "";

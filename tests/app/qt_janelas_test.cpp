@@ -21,7 +21,9 @@
 namespace korv::teste {
 namespace {
 
-std::string Artefato(const std::string& nome) { return std::string(KORV_APP_ARTIFACTS) + "/" + nome; }
+std::string Artefato(const std::string& nome) {
+  return std::string(KORV_APP_ARTIFACTS) + "/" + nome;
+}
 
 using JanelasDesenhadas = ProgramaEmUso;
 

@@ -28,8 +28,8 @@ TEST_F(DesenhoMulticriterio, CountsMatrixAndResults) {
   Desenha(Contagens, "contagens");
 
   ASSERT_TRUE(Contagens.Btn_OK->UserClick());
-  DigitaMatriz({{"7", "3", "10"}, {"4", "3", "8"}, {"9", "1", "8"}, {"4", "5", "2"},
-                {"6", "2", "12"}});
+  DigitaMatriz(
+      {{"7", "3", "10"}, {"4", "3", "8"}, {"9", "1", "8"}, {"4", "5", "2"}, {"6", "2", "12"}});
   Desenha(Janela, "matriz_digitada");
 
   Calcula();

@@ -22,7 +22,7 @@ using MatrizMulticriterio = MulticriterioEmUso;
 struct CasoEnter {
   int alternativas;
   int criterios;
-  std::pair<int, int> de;    // column, row
+  std::pair<int, int> de;  // column, row
   std::pair<int, int> para;
 };
 
@@ -30,8 +30,7 @@ void PrintTo(const CasoEnter& c, std::ostream* os) {
   *os << c.alternativas << "x" << c.criterios << " from " << c.de.first << "," << c.de.second;
 }
 
-class EnterNaMatriz : public MulticriterioEmUso,
-                      public ::testing::WithParamInterface<CasoEnter> {};
+class EnterNaMatriz : public MulticriterioEmUso, public ::testing::WithParamInterface<CasoEnter> {};
 
 TEST_P(EnterNaMatriz, MovesTheCurrentCellAndGoesOnToTheGrid) {
   const CasoEnter& c = GetParam();
@@ -48,13 +47,13 @@ TEST_P(EnterNaMatriz, MovesTheCurrentCellAndGoesOnToTheGrid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EnterNaMatriz,
-    ::testing::Values(CasoEnter{3, 2, {1, 1}, {2, 1}},   // to the right
-                      CasoEnter{3, 2, {2, 1}, {1, 2}},   // last column: next row
-                      CasoEnter{3, 2, {2, 3}, {1, 1}},   // last cell: back to the start
-                      CasoEnter{3, 1, {1, 1}, {1, 2}},   // one criterion: down the column
-                      CasoEnter{3, 1, {1, 3}, {1, 3}},   // ... and stays in the last cell
-                      CasoEnter{1, 3, {2, 1}, {3, 1}},   // one alternative: along the row
-                      CasoEnter{1, 3, {3, 1}, {3, 1}},   // ... and stays in the last cell
+    ::testing::Values(CasoEnter{3, 2, {1, 1}, {2, 1}},  // to the right
+                      CasoEnter{3, 2, {2, 1}, {1, 2}},  // last column: next row
+                      CasoEnter{3, 2, {2, 3}, {1, 1}},  // last cell: back to the start
+                      CasoEnter{3, 1, {1, 1}, {1, 2}},  // one criterion: down the column
+                      CasoEnter{3, 1, {1, 3}, {1, 3}},  // ... and stays in the last cell
+                      CasoEnter{1, 3, {2, 1}, {3, 1}},  // one alternative: along the row
+                      CasoEnter{1, 3, {3, 1}, {3, 1}},  // ... and stays in the last cell
                       CasoEnter{1, 1, {1, 1}, {1, 1}}));
 
 TEST_F(MatrizMulticriterio, EnterInAMatrixWithoutDataCellsMovesNothing) {
@@ -106,17 +105,17 @@ TEST_F(MatrizMulticriterio, ANewUserRanksFiveAlternativesOnThreeCriteria) {
   Escolhe(Menu.NovoMulticriterio1);
   DigitaContagens("5", "3");
   ASSERT_TRUE(Grade.Focused());
-  DigitaComEnter(Grade, {{"7", "3", "10"}, {"4", "3", "8"}, {"9", "1", "8"}, {"4", "5", "2"},
-                         {"6", "2", "12"}});
+  DigitaComEnter(
+      Grade,
+      {{"7", "3", "10"}, {"4", "3", "8"}, {"9", "1", "8"}, {"4", "5", "2"}, {"6", "2", "12"}});
   EXPECT_EQ(std::make_pair(Grade.Col(), Grade.Row()), std::make_pair(1, 1));
   Calcula();
 
   EXPECT_TRUE(Mensagens().empty());
-  EXPECT_EQ(Matriz(), (Tabela{{"3", "2", "3"},
-                              {"0", "2", "1"},
-                              {"4", "0", "1"},
-                              {"0", "4", "0"},
-                              {"2", "1", "4"}}));
+  EXPECT_EQ(
+      Matriz(),
+      (Tabela{
+          {"3", "2", "3"}, {"0", "2", "1"}, {"4", "0", "1"}, {"0", "4", "0"}, {"2", "1", "4"}}));
   ASSERT_TRUE(Resultado.Visible());
   EXPECT_EQ(Resultado.Caption(), "Resultados Borda!");
   EXPECT_EQ(Totais(), (std::vector<std::string>{"8", "3", "5", "4", "7"}));

@@ -75,8 +75,9 @@ class ArquivoResultados : public ResultadosTeste {
   // The run of the second fixture: typed, BCC in output orientation.
   void RodaBCCOutput() {
     Separadores(kPontoDecimal);
-    DigitaProblema(2, 1, {{"10", "1200", "80"}, {"20", "1500", "130"}, {"15", "1300", "90"},
-                          {"25", "1600", "100"}});
+    DigitaProblema(
+        2, 1,
+        {{"10", "1200", "80"}, {"20", "1500", "130"}, {"15", "1300", "90"}, {"25", "1600", "100"}});
     EscolheModelo(1, 1);
     Calcula();
     ASSERT_TRUE(R().Visible());
@@ -154,8 +155,8 @@ TEST_F(ArquivoResultados, RestricoesSemNormalizacaoELinhaDeZeros) {
   const auto linhas = Linhas(SalvaELe("res.txt"));
   const std::vector<std::string> bloco(linhas.begin() + 3, linhas.begin() + 9);
   EXPECT_EQ(bloco, (std::vector<std::string>{"", "Utilizando restrição aos pesos:", ">= 0",
-                                              "+ 1,000000 Input_1  -0,500000 Input_2 >= 0", "",
-                                              "Eficiências"}));
+                                             "+ 1,000000 Input_1  -0,500000 Input_2 >= 0", "",
+                                             "Eficiências"}));
 }
 
 // After a variable selection the rows its model used, by the names of the

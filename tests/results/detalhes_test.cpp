@@ -65,8 +65,8 @@ TEST_F(JanelasDeDetalhe, ControlesDasJanelas) {
        382, "&Fechar  ", 85, 25, false},
       {P().FrmLambdas, P().FrmLambdas->StGLambdas, P().FrmLambdas->BitBtnFechar, "Benchmarks", 553,
        375, "&Fechar ", 74, 24, true},
-      {P().FormAlvos, P().FormAlvos->StGAlv_Folg, P().FormAlvos->BitBtnFechar, "Alvos e folgas", 633,
-       375, "&Fechar  ", 74, 24, true},
+      {P().FormAlvos, P().FormAlvos->StGAlv_Folg, P().FormAlvos->BitBtnFechar, "Alvos e folgas",
+       633, 375, "&Fechar  ", 74, 24, true},
   };
   for (const Janela& j : janelas) {
     SCOPED_TRACE(j.caption);
@@ -112,24 +112,24 @@ TEST_F(JanelasDeDetalhe, CCRInputTresDMUs) {
   ASSERT_EQ(pesos.size(), 4u);
   ASSERT_EQ(pesos[0].size(), 4u);  // no free-variable column for CCR
   EXPECT_EQ(pesos[0], (std::vector<std::string>{"", "  Peso   Input_1 ", "  Peso   Input_2 ",
-                                                  "  Peso   Output_1 "}));
-  EXPECT_EQ(pesos[3], (std::vector<std::string>{"    DMU_3 ", "   0.111111", "   0.111111",
-                                                  "   0.333333"}));
+                                                "  Peso   Output_1 "}));
+  EXPECT_EQ(pesos[3],
+            (std::vector<std::string>{"    DMU_3 ", "   0.111111", "   0.111111", "   0.333333"}));
 
   const Linhas lambdas = Celulas(*P().FrmLambdas->StGLambdas);
   ASSERT_EQ(lambdas.size(), 4u);
   EXPECT_EQ(lambdas[0], (std::vector<std::string>{"", "    DMU_1 ", "    DMU_2 ", "    DMU_3 "}));
-  EXPECT_EQ(lambdas[3], (std::vector<std::string>{"   DMU_3 ", "  0.500000", "  0.500000",
-                                                    "  0.000000"}));
+  EXPECT_EQ(lambdas[3],
+            (std::vector<std::string>{"   DMU_3 ", "  0.500000", "  0.500000", "  0.000000"}));
 
   const Linhas alvos = Celulas(*P().FormAlvos->StGAlv_Folg);
   ASSERT_EQ(alvos.size(), 4u);
-  EXPECT_EQ(alvos[0], (std::vector<std::string>{"", "  Input_1 ", " Folga ", " Alvo ", "  Input_2 ",
-                                                 " Folga ", " Alvo ", "  Output_1 ", " Folga ",
-                                                 " Alvo "}));
-  EXPECT_EQ(alvos[3], (std::vector<std::string>{"  DMU_3 ", "  4.500000", "  0.000000", "  3.000000",
-                                                 "  4.500000", "  0.000000", "  3.000000",
-                                                 "  2.000000", "  0.000000", "  2.000000"}));
+  EXPECT_EQ(alvos[0],
+            (std::vector<std::string>{"", "  Input_1 ", " Folga ", " Alvo ", "  Input_2 ",
+                                      " Folga ", " Alvo ", "  Output_1 ", " Folga ", " Alvo "}));
+  EXPECT_EQ(alvos[3], (std::vector<std::string>{
+                          "  DMU_3 ", "  4.500000", "  0.000000", "  3.000000", "  4.500000",
+                          "  0.000000", "  3.000000", "  2.000000", "  0.000000", "  2.000000"}));
 }
 
 // The positions each window reads: for BCC two more LP variables before the
@@ -302,7 +302,8 @@ TEST_F(AlvosEscalados, IguaisAosDaRodadaSobreOsDadosCrus) {
     Linhas dosDados;
   };
   const Caso casos[] = {
-      {"linhas que prendem", {{"1", "-2", "0"}, {"-0,25", "0", "1"}},
+      {"linhas que prendem",
+       {{"1", "-2", "0"}, {"-0,25", "0", "1"}},
        {{"5", "-18", "0"}, {"-1,25", "0", "2"}}},
       {"linha de zeros", {{"0", "0", "0"}}, {{"0", "0", "0"}}},
   };

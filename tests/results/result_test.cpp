@@ -82,7 +82,8 @@ TEST_F(JanelaResultados, ControlesDaJanela) {
     int tabOrder;
   };
   const Botao botoes[] = {
-      {r.BitBtn_Pesim, "Fronteira Invertida", "Calcula a eficiência trocando inputs por outputs", 0},
+      {r.BitBtn_Pesim, "Fronteira Invertida", "Calcula a eficiência trocando inputs por outputs",
+       0},
       {r.BitBtnPadrao, "Fronteira padrão", "Calcula a eficiência trocando inputs por outputs", 1},
       {r.BitBtnPesos, "&Pesos   ", "Mostra os pesos das variáveis das DMUs", 2},
       {r.BitBtnBench, "&Benchmarks   ", "Mostra os benchmarks das DMUs", 3},
@@ -165,9 +166,9 @@ TEST_F(JanelaResultados, VistaInvertidaDoMenuCalculadaNoClique) {
   RodaTresDMUs();
   const auto efPadrao = P().EfPadrao;
   const auto efInvertida = P().EfInvertida;
-  P().MatResult[1][0] = 0.8;      // standard optimum: efficiency 0.8 in input orientation
-  P().ObjInvertida[1] = -1.25;    // inverted efficiency 0.8, composite 0.5
-  P().ObjInvertida[2] = 0.0;      // inverted efficiency 0, composite (1 + 1) / 2
+  P().MatResult[1][0] = 0.8;    // standard optimum: efficiency 0.8 in input orientation
+  P().ObjInvertida[1] = -1.25;  // inverted efficiency 0.8, composite 0.5
+  P().ObjInvertida[2] = 0.0;    // inverted efficiency 0, composite (1 + 1) / 2
   ASSERT_TRUE(Menu().FInvert->UserChoose());
   const Linhas menu = {
       {"", "   Padrão ", "  Invertida ", "  Composta "},
@@ -202,10 +203,10 @@ TEST_F(JanelaResultados, VistaInvertidaDoMenuCalculadaNoClique) {
 // The states after each event of the results window's table.
 struct Estado {
   bool visivel;
-  bool fPadrao, fInvert;    // main-menu items
-  bool botaoInvertida;      // "Fronteira Invertida"
-  bool botaoPadrao;         // "Fronteira padrão"
-  bool detalhes;            // the three detail buttons
+  bool fPadrao, fInvert;  // main-menu items
+  bool botaoInvertida;    // "Fronteira Invertida"
+  bool botaoPadrao;       // "Fronteira padrão"
+  bool detalhes;          // the three detail buttons
   bool lblNorm;
   int colunas;
   const char* rotulo;
@@ -218,22 +219,31 @@ TEST_F(JanelaResultados, TabelaDeEventosE4aE9) {
     std::function<bool()> acao;
     Estado depois;
   };
-  const Estado padraoMostrada{true, false, true, true, false, true, false, 2,
-                              "Eficiência modelo CCR, orientação input"};
+  const Estado padraoMostrada{
+      true, false, true, true, false, true, false, 2, "Eficiência modelo CCR, orientação input"};
   const std::vector<Passo> passos = {
-      {"E6 botão Fronteira Invertida", [&] { return R().BitBtn_Pesim->UserClick(); },
+      {"E6 botão Fronteira Invertida",
+       [&] { return R().BitBtn_Pesim->UserClick(); },
        {true, true, false, false, true, false, true, 5, "Eficiências modelo CCR orientação input"}},
-      {"E7 botão Fronteira padrão", [&] { return R().BitBtnPadrao->UserClick(); },
+      {"E7 botão Fronteira padrão",
+       [&] { return R().BitBtnPadrao->UserClick(); },
        {true, false, true, true, false, true, false, 2, "Eficiência modelo CCR orientação input"}},
-      {"E8 menu Fronteira Invertida", [&] { return Menu().FInvert->UserChoose(); },
-       {true, true, false, false, true, false, false, 4, "Eficiências modelo CCR orientação input"}},
-      {"E9 menu Fronteira Padrão", [&] { return Menu().FPadrao->UserChoose(); },
+      {"E8 menu Fronteira Invertida",
+       [&] { return Menu().FInvert->UserChoose(); },
+       {true, true, false, false, true, false, false, 4,
+        "Eficiências modelo CCR orientação input"}},
+      {"E9 menu Fronteira Padrão",
+       [&] { return Menu().FPadrao->UserChoose(); },
        {true, false, true, true, false, true, false, 2, "Eficiência modelo CCR orientação input"}},
-      {"E8 de novo", [&] { return Menu().FInvert->UserChoose(); },
-       {true, true, false, false, true, false, false, 4, "Eficiências modelo CCR orientação input"}},
-      {"E7 botão depois do menu", [&] { return R().BitBtnPadrao->UserClick(); },
+      {"E8 de novo",
+       [&] { return Menu().FInvert->UserChoose(); },
+       {true, true, false, false, true, false, false, 4,
+        "Eficiências modelo CCR orientação input"}},
+      {"E7 botão depois do menu",
+       [&] { return R().BitBtnPadrao->UserClick(); },
        {true, false, true, true, false, true, false, 2, "Eficiência modelo CCR orientação input"}},
-      {"E6 e então E5 Voltar", [&] { return R().BitBtn_Pesim->UserClick() && R().BitBtnVoltar->UserClick(); },
+      {"E6 e então E5 Voltar",
+       [&] { return R().BitBtn_Pesim->UserClick() && R().BitBtnVoltar->UserClick(); },
        {false, false, false, false, true, false, true, 5, "Eficiência modelo "}},
       {"E4 nova rodada", [&] { return P().Dados->BitBtnOK2->UserClick(); }, padraoMostrada},
   };
@@ -267,7 +277,8 @@ TEST_F(JanelaResultados, TabelaDeEventosE4aE9) {
 // while it is still visible, so they stay disabled.
 TEST_F(JanelaResultados, MostrarDesabilitaOMenuDoProblema) {
   RodaTresDMUs();
-  for (const forms::MenuItem* item : {Menu().Modelo, Menu().Orientacao, Menu().Avancado1, Menu().Editor}) {
+  for (const forms::MenuItem* item :
+       {Menu().Modelo, Menu().Orientacao, Menu().Avancado1, Menu().Editor}) {
     SCOPED_TRACE(item->Caption());
     EXPECT_FALSE(item->Enabled());
   }

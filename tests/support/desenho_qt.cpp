@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QFontMetrics>
+#include <QImage>
 #include <QString>
 
 #include "platform/qt/convert.h"
@@ -47,7 +47,8 @@ std::vector<std::string> TextosCortados(const forms::StringGrid& grade, int linh
   for (int c = 0; c < grade.ColCount(); ++c) {
     std::string texto = grade.Cells(c, linha);
     texto.erase(texto.find_last_not_of(' ') + 1);
-    if (metricas.horizontalAdvance(qt::ToQString(texto)) + 3 > grade.ColWidths(c)) cortados.push_back(texto);
+    if (metricas.horizontalAdvance(qt::ToQString(texto)) + 3 > grade.ColWidths(c))
+      cortados.push_back(texto);
   }
   return cortados;
 }

@@ -79,13 +79,16 @@ void ProgramaEmTeste::NovoProblema(int dmus, int inputs, int outputs) {
 void ProgramaEmTeste::DigitaNaGrade(forms::StringGrid& grade, const Valores& linhas) {
   for (size_t r = 0; r < linhas.size(); ++r) {
     for (size_t c = 0; c < linhas[r].size(); ++c) {
-      ASSERT_TRUE(grade.UserEditCell(static_cast<int>(c) + 1, static_cast<int>(r) + 1, linhas[r][c]))
+      ASSERT_TRUE(
+          grade.UserEditCell(static_cast<int>(c) + 1, static_cast<int>(r) + 1, linhas[r][c]))
           << "cell " << c + 1 << "," << r + 1;
     }
   }
 }
 
-void ProgramaEmTeste::DigitaValores(const Valores& linhas) { DigitaNaGrade(*P().Dados->StgDados, linhas); }
+void ProgramaEmTeste::DigitaValores(const Valores& linhas) {
+  DigitaNaGrade(*P().Dados->StgDados, linhas);
+}
 
 void ProgramaEmTeste::DigitaProblema(int inputs, int outputs, const Valores& valores) {
   NovoProblema(static_cast<int>(valores.size()), inputs, outputs);
@@ -104,7 +107,9 @@ void ProgramaEmTeste::EscolheModelo(int modelo, int orientacao) {
   ASSERT_TRUE(P().Dados->CBoxOrient->UserSelect(orientacao));
 }
 
-void ProgramaEmTeste::EscolheAvancado(int item) { ASSERT_TRUE(P().Dados->CBoxAvanc->UserSelect(item)); }
+void ProgramaEmTeste::EscolheAvancado(int item) {
+  ASSERT_TRUE(P().Dados->CBoxAvanc->UserSelect(item));
+}
 
 void ProgramaEmTeste::Calcula() { ASSERT_TRUE(P().Dados->BitBtnOK2->UserClick()); }
 

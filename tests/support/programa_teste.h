@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "program/programa.h"
 #include "platform/forms/application.h"
 #include "platform/forms/headless_back_end.h"
 #include "platform/rtl/format_settings.h"
+#include "program/programa.h"
 #include "tests/platform/rtl/format_guard.h"
 
 namespace korv {

@@ -67,7 +67,7 @@ TEST(DefaultHandler, AnErrorEndsTheActionAndTheProgramGoesOn) {
   EXPECT_TRUE(results->Visible());  // what happened before the error stays
   ASSERT_EQ(app.Headless().Messages().size(), 1u);
   EXPECT_EQ(app.Headless().Messages()[0].Text, "Invalid numeric input.");
-  EXPECT_TRUE(button->UserClick());  // the program goes on
+  EXPECT_TRUE(button->UserClick());                 // the program goes on
   EXPECT_EQ(app.Headless().Messages().size(), 1u);  // visible already: OnShow does not run
   EXPECT_EQ(log.back(), "after");
 }
@@ -160,7 +160,8 @@ TEST(FileDialogs, FiltersAndDefaultExtensions) {
             (std::vector<FileFilter>{{"Documentos de texto", {"*.txt"}},
                                      {"Arquivo de Excell", {"*.xls"}},
                                      {"Todos os arquivos", {"*.*"}}}));
-  EXPECT_EQ(ParseFilter("Dados|*.txt;*.dat"), (std::vector<FileFilter>{{"Dados", {"*.txt", "*.dat"}}}));
+  EXPECT_EQ(ParseFilter("Dados|*.txt;*.dat"),
+            (std::vector<FileFilter>{{"Dados", {"*.txt", "*.dat"}}}));
   EXPECT_TRUE(ParseFilter("").empty());
   EXPECT_EQ(WithDefaultExt("a/b", "txt"), "a/b.txt");
   EXPECT_EQ(WithDefaultExt("a.d/b", "txt"), "a.d/b.txt");

@@ -148,8 +148,9 @@ TEST_F(BackEndContract, VisitorsTellTheKindsApart) {
   KindNames visitor;
   window->Accept(visitor);
   for (Component* c : window->Components()) c->Accept(visitor);
-  EXPECT_EQ(visitor.names, (std::vector<std::string>{"Form", "StringGrid", "MaskEdit", "Edit", "BitBtn",
-                                                     "SaveDialog", "OpenDialog", "Timer"}));
+  EXPECT_EQ(visitor.names,
+            (std::vector<std::string>{"Form", "StringGrid", "MaskEdit", "Edit", "BitBtn",
+                                      "SaveDialog", "OpenDialog", "Timer"}));
 }
 
 TEST_F(BackEndContract, PaintingNowRunsThePaintHandler) {

@@ -14,14 +14,19 @@ class Choices : public ::testing::Test {
   Choices() {
     combo = new ComboBox(form);
     combo->Style = csDropDownList;
-    combo->Items.Assign({"Nenhum", "Restrição aos pesos", "Avaliação Cruzada", "Seleção de Variáveis"});
+    combo->Items.Assign(
+        {"Nenhum", "Restrição aos pesos", "Avaliação Cruzada", "Seleção de Variáveis"});
     combo->SetItemIndex(0);
-    combo->OnClick = [this](Object*) { log.push_back("click " + std::to_string(combo->ItemIndex())); };
+    combo->OnClick = [this](Object*) {
+      log.push_back("click " + std::to_string(combo->ItemIndex()));
+    };
     combo->OnChange = [this](Object*) { log.push_back("change " + combo->Text()); };
     group = new RadioGroup(form);
     group->Items.Assign({"Região de Segurança", "Virtuais"});
     group->SetItemIndex(0);
-    group->OnClick = [this](Object*) { log.push_back("group " + std::to_string(group->ItemIndex())); };
+    group->OnClick = [this](Object*) {
+      log.push_back("group " + std::to_string(group->ItemIndex()));
+    };
     form->Show();
   }
   Application app;
@@ -69,11 +74,10 @@ TEST_F(Choices, SettingARadioGroupToAnotherItemRunsItsClickHandlerFromCodeToo) {
     bool runs;
   };
   const Case cases[] = {
-      {1, 1, true},    // another item
-      {1, 1, false},   // the same item
-      {0, 0, true},
-      {5, 1, true},    // beyond the items: the last
-      {-1, -1, false}, // none: no button clicks
+      {1, 1, true},                   // another item
+      {1, 1, false},                  // the same item
+      {0, 0, true},    {5, 1, true},  // beyond the items: the last
+      {-1, -1, false},                // none: no button clicks
       {-3, -1, false},
   };
   for (const Case& c : cases) {

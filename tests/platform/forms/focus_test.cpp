@@ -43,10 +43,13 @@ TEST_F(Focus, FocusingFailsOnAHiddenFormAndOnHiddenOrDisabledControls) {
   };
   const Case cases[] = {
       {"hidden form", [](Dialog& d) { d.Hide(); }, [](Dialog& d) { return d.First; }},
-      {"invisible control", [](Dialog& d) { d.Second->Hide(); }, [](Dialog& d) { return d.Second; }},
-      {"disabled control", [](Dialog& d) { d.Second->SetEnabled(false); }, [](Dialog& d) { return d.Second; }},
+      {"invisible control", [](Dialog& d) { d.Second->Hide(); },
+       [](Dialog& d) { return d.Second; }},
+      {"disabled control", [](Dialog& d) { d.Second->SetEnabled(false); },
+       [](Dialog& d) { return d.Second; }},
       {"invisible parent", [](Dialog& d) { d.Box->Hide(); }, [](Dialog& d) { return d.First; }},
-      {"disabled parent", [](Dialog& d) { d.Box->SetEnabled(false); }, [](Dialog& d) { return d.First; }},
+      {"disabled parent", [](Dialog& d) { d.Box->SetEnabled(false); },
+       [](Dialog& d) { return d.First; }},
       {"disabled form", [](Dialog& d) { d.SetEnabled(false); }, [](Dialog& d) { return d.Second; }},
       {"a label", [](Dialog&) {}, [](Dialog& d) { return d.Caption; }},
   };

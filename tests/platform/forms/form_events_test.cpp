@@ -63,7 +63,9 @@ TEST_F(FormEvents, TheCloseActionDecidesWhatClosingDoes) {
     bool visibleAfter;
     bool aliveAfterMessages;
   };
-  const Case cases[] = {{caHide, false, true}, {caNone, true, true}, {caFree, false, false},
+  const Case cases[] = {{caHide, false, true},
+                        {caNone, true, true},
+                        {caFree, false, false},
                         {caMinimize, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.action));
@@ -132,7 +134,9 @@ class VisibleByDesign : public Form {
     Group->Items.Assign({"a", "b"});
     Group->OnClick = [&log](Object*) { log.push_back("group.click"); };
     Group->SetItemIndex(1);  // design value: no handler
-    OnCreate = [&log, this](Object*) { log.push_back(Visible() ? "create.visible" : "create.hidden"); };
+    OnCreate = [&log, this](Object*) {
+      log.push_back(Visible() ? "create.visible" : "create.hidden");
+    };
     OnShow = [&log](Object*) { log.push_back("show"); };
   }
   RadioGroup* Group;

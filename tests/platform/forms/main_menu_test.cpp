@@ -117,7 +117,9 @@ TEST_F(Menus, ClickFromCodeRunsTheHandlerOfAnEnabledItem) {
 }
 
 TEST_F(Menus, AnErrorInAMenuHandlerGoesToTheDefaultHandler) {
-  sair->OnClick = [](Object*) { throw rtl::EConvertError("'x' is not a valid floating point value"); };
+  sair->OnClick = [](Object*) {
+    throw rtl::EConvertError("'x' is not a valid floating point value");
+  };
   EXPECT_TRUE(sair->UserChoose());
   ASSERT_EQ(app.Headless().Messages().size(), 1u);
   EXPECT_EQ(app.Headless().Messages()[0].Text, "'x' is not a valid floating point value.");

@@ -39,18 +39,18 @@ TEST_F(MaskEdits, TypedTextReadsWithBlanksInTheEmptyPositions) {
       {"999;1; ", "", "   ", "   "},
       {"999;1; ", "7", "7  ", "7  "},
       {"999;1; ", "007", "007", "007"},
-      {"999;1; ", "1234", "123", "123"},   // no fourth position
-      {"999;1; ", "7 5", "7 5", "7 5"},    // a blank empties its position
-      {"999;1; ", "a7-", "7  ", "7  "},    // letters and signs are refused
-      {"999;1; ", "12\b", "1  ", "1  "},   // Backspace empties the last position typed
+      {"999;1; ", "1234", "123", "123"},  // no fourth position
+      {"999;1; ", "7 5", "7 5", "7 5"},   // a blank empties its position
+      {"999;1; ", "a7-", "7  ", "7  "},   // letters and signs are refused
+      {"999;1; ", "12\b", "1  ", "1  "},  // Backspace empties the last position typed
       {"99;1; ", "21", "21", "21"},
       {"99;0; ", "5", "5 ", "5 "},
       {"!99;1; ", "3", "3 ", "3 "},
-      {"99\\%", "", "  %", "__%"},         // default blank "_" is shown, Text reads " "
+      {"99\\%", "", "  %", "__%"},  // default blank "_" is shown, Text reads " "
       {"99\\%", "5", "5 %", "5_%"},
       {"99\\%", "50", "50%", "50%"},
       {"99\\%", "509", "50%", "50%"},
-      {"99\\%;0", "5", "5 ", "5_%"},        // literals not saved in Text, still shown
+      {"99\\%;0", "5", "5 ", "5_%"},  // literals not saved in Text, still shown
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mask) + " typed '" + c.typed + "'");
@@ -68,15 +68,10 @@ TEST_F(MaskEdits, TextSetByCodeFillsThePositionsInOrder) {
     const char* text;
   };
   const Case cases[] = {
-      {"999;1; ", " ", "   "},
-      {"999;1; ", "", "   "},
-      {"999;1; ", "12", "12 "},
-      {"999;1; ", "1x2", "1 2"},   // a refused character leaves its position empty
-      {"99;1; ", "ab", "  "},
-      {"!99;1; ", "5", " 5"},      // "!" places a short text at the right
-      {"!99;1; ", "", "  "},
-      {"99\\%", "25%", "25%"},
-      {"99\\%", "7", "7 %"},
+      {"999;1; ", " ", "   "},   {"999;1; ", "", "   "},  {"999;1; ", "12", "12 "},
+      {"999;1; ", "1x2", "1 2"},  // a refused character leaves its position empty
+      {"99;1; ", "ab", "  "},    {"!99;1; ", "5", " 5"},  // "!" places a short text at the right
+      {"!99;1; ", "", "  "},     {"99\\%", "25%", "25%"}, {"99\\%", "7", "7 %"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mask) + " set '" + c.set + "'");

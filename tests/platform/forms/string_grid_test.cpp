@@ -143,8 +143,8 @@ TEST_F(Grids, AKeyHandlerThatMovesOnEnterLeavesTheEditorOpenOnTheNewCell) {
   EXPECT_EQ(grid->Cells(2, 1), "2");
   EXPECT_EQ(grid->Cells(1, 2), "3");
   EXPECT_EQ(grid->Cells(2, 2), "4");
-  EXPECT_TRUE(button->Focused());  // the last Enter left the grid
-  EXPECT_FALSE(grid->EditorMode()); // an unfocused grid opens no editor
+  EXPECT_TRUE(button->Focused());    // the last Enter left the grid
+  EXPECT_FALSE(grid->EditorMode());  // an unfocused grid opens no editor
 }
 
 TEST_F(Grids, TheKeyHandlerCanDiscardKeysTypedIntoTheEditor) {

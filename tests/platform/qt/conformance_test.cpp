@@ -31,7 +31,9 @@ class Person {
   void Type(const QString& text) {
     for (QChar c : text) QTest::keyClick(Focus(), c.toLatin1());
   }
-  void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(Focus(), key, mods); }
+  void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(Focus(), key, mods);
+  }
   void SelectComboItem(int index) {
     auto* combo = qobject_cast<QComboBox*>(W(*g_.Combo));
     QTest::mouseClick(combo, Qt::LeftButton);
@@ -67,7 +69,9 @@ class Person {
   }
 
  private:
-  QWidget* Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget() : W(g_); }
+  QWidget* Focus() const {
+    return QApplication::focusWidget() ? QApplication::focusWidget() : W(g_);
+  }
 
   Galeria& g_;
   QtBackEnd& back_;
@@ -198,11 +202,21 @@ const UserAction kActions[] = {
     {"click a radio button", [](Galeria& g) { g.Radio->UserSelect(1); },
      [](Person& p, Galeria&) { p.ClickRadio(1); }, "radio 1"},
     {"choose a menu item", [](Galeria& g) { g.Novo->UserChoose(); },
-     [](Person& p, Galeria& g) { p.Choose({g.Arquivo, g.Novo}); }, "Novo"},
+     [](Person& p, Galeria& g) {
+       p.Choose({g.Arquivo, g.Novo});
+     },
+     "Novo"},
     {"choose a radio item of a submenu", [](Galeria& g) { g.BCC->UserChoose(); },
-     [](Person& p, Galeria& g) { p.Choose({g.Arquivo, g.Modelo, g.BCC}); }, "menu BCC (VRS)"},
-    {"an item under a disabled heading cannot be chosen", [](Galeria& g) { g.Escondido->UserChoose(); },
-     [](Person& p, Galeria& g) { p.Choose({g.Desligado, g.Escondido}); }, ""},
+     [](Person& p, Galeria& g) {
+       p.Choose({g.Arquivo, g.Modelo, g.BCC});
+     },
+     "menu BCC (VRS)"},
+    {"an item under a disabled heading cannot be chosen",
+     [](Galeria& g) { g.Escondido->UserChoose(); },
+     [](Person& p, Galeria& g) {
+       p.Choose({g.Desligado, g.Escondido});
+     },
+     ""},
     {"Enter clicks the default button",
      [](Galeria& g) {
        g.Texto->UserClick();
@@ -223,7 +237,8 @@ const UserAction kActions[] = {
        p.Press(Qt::Key_Escape);
      },
      "Cancelar"},
-    {"Alt and a letter click the button with that accelerator", [](Galeria& g) { g.UserPressAccelerator('r'); },
+    {"Alt and a letter click the button with that accelerator",
+     [](Galeria& g) { g.UserPressAccelerator('r'); },
      [](Person& p, Galeria&) { p.Press(Qt::Key_R, Qt::AltModifier); }, "Cancelar"},
     {"Tab moves the focus to the next control",
      [](Galeria& g) {
@@ -261,7 +276,8 @@ TEST_P(Conformance, TheQtWidgetsRunTheSameCodeAsTheEntryPoints) {
 INSTANTIATE_TEST_SUITE_P(UserActions, Conformance, ::testing::ValuesIn(kActions),
                          [](const ::testing::TestParamInfo<UserAction>& info) {
                            std::string name;
-                           for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (char c : std::string(info.param.name))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
 

@@ -1,16 +1,16 @@
 // Message boxes and file dialogs of the Qt back end, answered from the test
 // as a person would answer them, return what the program expects.
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include "platform/forms/forms.h"
 #include "platform/qt/dialogs.h"
@@ -79,7 +79,8 @@ TEST_F(BoxTest, AShortMessageLeavesRoomForTheTitle) {
     modal->close();
   });
   app->ShowMessage("Ok.");
-  const int title = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance("KORVv3.0");
+  const int title =
+      QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance("KORVv3.0");
   EXPECT_GE(width, MessageBoxMinimumWidth(QStringLiteral("KORVv3.0")));
   EXPECT_GE(width, title + 130);
 }
@@ -150,9 +151,9 @@ TEST_F(BoxTest, AWindowThatHidesHandsTheKeyboardBack) {
 
 // A file dialog answered with a name typed in one of its filters.
 struct DialogAnswer {
-  QString fileName;       // full path to choose; empty cancels
-  QString filter;         // the filter to pick, when not empty
-  QString overwriteReply; // the button for an overwrite question, when one comes
+  QString fileName;        // full path to choose; empty cancels
+  QString filter;          // the filter to pick, when not empty
+  QString overwriteReply;  // the button for an overwrite question, when one comes
 };
 
 struct SeenDialog {
@@ -266,7 +267,8 @@ TEST_F(FileDialogTest, InPortugueseWithEveryColumnShown) {
   AnswerNextModal([&seen](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"))) seen.lookIn = label->text();
+    if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel")))
+      seen.lookIn = label->text();
     if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
       if (QPushButton* b = box->button(QDialogButtonBox::Save)) seen.accept = b->text();
       if (QPushButton* b = box->button(QDialogButtonBox::Cancel)) seen.cancel = b->text();
@@ -278,7 +280,8 @@ TEST_F(FileDialogTest, InPortugueseWithEveryColumnShown) {
     seen.viewport = tree->viewport()->width();
     for (int i = 0; i < header->count(); ++i) {
       const QString heading = tree->model()->headerData(i, Qt::Horizontal).toString();
-      if (header->fontMetrics().horizontalAdvance(heading) + 8 > header->sectionSize(i)) seen.cut << heading;
+      if (header->fontMetrics().horizontalAdvance(heading) + 8 > header->sectionSize(i))
+        seen.cut << heading;
     }
     dialog->reject();
   });

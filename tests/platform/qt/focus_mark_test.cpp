@@ -80,7 +80,8 @@ TEST_F(FocusMarkTest, TheFocusedControlAloneShowsTheMark) {
     app->Back().EventDone();
     const QImage image = RenderForm(form).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());
-    image.save(QString::fromStdString(ArtifactPath(std::string("focus/") + names[focused] + ".png")));
+    image.save(
+        QString::fromStdString(ArtifactPath(std::string("focus/") + names[focused] + ".png")));
     for (int c = 0; c < 4; ++c) {
       SCOPED_TRACE(names[c]);
       const double share = DarkShareOfMark(image, MarkOf(*controls[c]));

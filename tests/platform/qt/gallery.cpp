@@ -93,9 +93,12 @@ Galeria::Galeria(forms::Application& app) : Form(app) {
   Combo->Name = "Combo";
   Combo->Style = forms::csDropDownList;
   Combo->SetBounds(352, 40, 145, 21);
-  for (const char* item : {"CCR (CRS)", "BCC (VRS)", "Seleção de Variáveis"}) Combo->Items.Add(item);
+  for (const char* item : {"CCR (CRS)", "BCC (VRS)", "Seleção de Variáveis"})
+    Combo->Items.Add(item);
   Combo->SetItemIndex(0);
-  Combo->OnClick = [this](Object*) { Log.push_back("combo " + std::to_string(Combo->ItemIndex())); };
+  Combo->OnClick = [this](Object*) {
+    Log.push_back("combo " + std::to_string(Combo->ItemIndex()));
+  };
 
   Radio = new forms::RadioGroup(this);
   Radio->Name = "Radio";
@@ -104,7 +107,9 @@ Galeria::Galeria(forms::Application& app) : Form(app) {
   Radio->Items.Add("Região de Segurança");
   Radio->Items.Add("Virtuais");
   Radio->SetItemIndex(0);
-  Radio->OnClick = [this](Object*) { Log.push_back("radio " + std::to_string(Radio->ItemIndex())); };
+  Radio->OnClick = [this](Object*) {
+    Log.push_back("radio " + std::to_string(Radio->ItemIndex()));
+  };
 
   Mascara = new forms::MaskEdit(this);
   Mascara->Name = "Mascara";
@@ -206,10 +211,12 @@ std::string Galeria::State() const {
   for (int r = 1; r < Grade->RowCount(); ++r) {
     for (int c = 1; c < Grade->ColCount(); ++c) out << (c == 1 ? " |" : ",") << Grade->Cells(c, r);
   }
-  out << " current " << Grade->Col() << "," << Grade->Row() << (Grade->EditorMode() ? " editing" : "")
-      << " combo " << Combo->ItemIndex() << " radio " << Radio->ItemIndex() << " mask [" << Mascara->Text()
-      << "] edit [" << Texto->Text() << "] memo [" << Notas->Lines[Notas->Lines.Count() - 1] << "] menu " << (CCR->Checked() ? "CCR" : "") << (BCC->Checked() ? "BCC" : "")
-      << " focus " << (ActiveControl() ? ActiveControl()->Name : "none");
+  out << " current " << Grade->Col() << "," << Grade->Row()
+      << (Grade->EditorMode() ? " editing" : "") << " combo " << Combo->ItemIndex() << " radio "
+      << Radio->ItemIndex() << " mask [" << Mascara->Text() << "] edit [" << Texto->Text()
+      << "] memo [" << Notas->Lines[Notas->Lines.Count() - 1] << "] menu "
+      << (CCR->Checked() ? "CCR" : "") << (BCC->Checked() ? "BCC" : "") << " focus "
+      << (ActiveControl() ? ActiveControl()->Name : "none");
   return out.str();
 }
 

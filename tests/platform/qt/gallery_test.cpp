@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,7 +16,6 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QTableView>
-#include <QHeaderView>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/form_peer.h"
@@ -41,8 +41,9 @@ class GalleryTest : public QtTest {
 };
 
 TEST_F(GalleryTest, EveryControlShowsItsNeutralBoundsAndState) {
-  const forms::Control* placed[] = {g.Grade, g.Combo, g.Radio, g.Mascara, g.Texto, g.Notas, g.Estatico,
-                                    g.Grupo, g.Painel, g.Calcular, g.Cancelar, g.Desabilitado};
+  const forms::Control* placed[] = {g.Grade,  g.Combo,    g.Radio,    g.Mascara,
+                                    g.Texto,  g.Notas,    g.Estatico, g.Grupo,
+                                    g.Painel, g.Calcular, g.Cancelar, g.Desabilitado};
   for (const forms::Control* c : placed) {
     SCOPED_TRACE(c->Name);
     ASSERT_NE(W(*c), nullptr);
@@ -95,7 +96,8 @@ TEST_F(GalleryTest, CaptionsItemsAndHintsAreTheNeutralTexts) {
   EXPECT_EQ(As<QGroupBox>(W(*g.Grupo))->title(), QStringLiteral("Escolha do Decisor"));
   EXPECT_EQ(As<QLineEdit>(W(*g.Mascara))->text(), QStringLiteral("   "));  // three empty positions
   EXPECT_EQ(As<QLineEdit>(W(*g.Texto))->text(), QStringLiteral("CCR"));
-  EXPECT_EQ(As<QPlainTextEdit>(W(*g.Notas))->toPlainText(), QStringLiteral("Primeira linha\nSegunda linha"));
+  EXPECT_EQ(As<QPlainTextEdit>(W(*g.Notas))->toPlainText(),
+            QStringLiteral("Primeira linha\nSegunda linha"));
   auto* combo = As<QComboBox>(W(*g.Combo));
   ASSERT_EQ(combo->count(), 3);
   EXPECT_EQ(combo->itemText(2), QString::fromUtf8("Seleção de Variáveis"));
@@ -134,15 +136,16 @@ TEST_F(GalleryTest, FontsAndColoursComeFromTheNeutralObjects) {
   EXPECT_TRUE(label->font().bold());
   EXPECT_EQ(label->font().pixelSize(), 13);
   // The face colour of buttons is the system's.
-  EXPECT_EQ(W(*g.Calcular)->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(W(*g.Calcular)->palette().color(QPalette::Button),
+            QApplication::palette().color(QPalette::Button));
 }
 
 TEST_F(GalleryTest, PlainDataChangedByAHandlerShowAfterTheEvent) {
   g.Calcular->OnClick = [this](forms::Object*) {
-    g.Texto->Left = 430;          // plain data: no notification ...
+    g.Texto->Left = 430;  // plain data: no notification ...
     g.Rotulo->Font.Color = forms::clRed;
   };
-  g.Calcular->UserClick();        // ... read when the event is done
+  g.Calcular->UserClick();  // ... read when the event is done
   EXPECT_EQ(W(*g.Texto)->x(), 430);
   EXPECT_EQ(W(*g.Rotulo)->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
 }

@@ -1,9 +1,9 @@
 // The loops of the Qt back end: timers fire from Qt's event loop, modal
 // showing waits in a loop of its own, posted calls and released forms run
 // after the message, and nothing but painting happens inside PaintNow.
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 #include <functional>

@@ -9,13 +9,13 @@
 #include <functional>
 
 #include "app/principal.h"
-#include "program/programa.h"
 #include "app/unit_dados.h"
 #include "app/unit_dea.h"
 #include "multicriteria/unit_fmulticriterio.h"
 #include "multicriteria/unit_multicriterio.h"
 #include "platform/qt/render.h"
 #include "platform/qt/style.h"
+#include "program/programa.h"
 #include "results/result.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/platform/rtl/format_guard.h"
@@ -28,7 +28,8 @@ class ProgramOnQt : public QtTest {
   ProgramOnQt() : programa(IniciaPrograma(*app, 0)), P(*programa) {}
 
   // Every control of the form, depth first.
-  static void ForEachControl(forms::Control& parent, const std::function<void(forms::Control&)>& visit) {
+  static void ForEachControl(forms::Control& parent,
+                             const std::function<void(forms::Control&)>& visit) {
     for (forms::Control* child : parent.Controls()) {
       visit(*child);
       ForEachControl(*child, visit);
@@ -42,7 +43,8 @@ class ProgramOnQt : public QtTest {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(headingAction).center());
     QMenu* menu = headingAction->menu();
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(back.ActionOf(*item)).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(back.ActionOf(*item)).center());
   }
 
   rtl::testing::FormatGuard format{rtl::testing::kDecimalPoint};
@@ -55,9 +57,8 @@ TEST_F(ProgramOnQt, EveryWindowBuildsItsPeersAndDraws) {
   for (forms::Form* form : app->Forms()) {
     SCOPED_TRACE(form->Name);
     ASSERT_NE(back.WidgetOf(*form), nullptr);
-    ForEachControl(*form, [this](forms::Control& c) {
-      EXPECT_NE(back.WidgetOf(c), nullptr) << c.Name;
-    });
+    ForEachControl(*form,
+                   [this](forms::Control& c) { EXPECT_NE(back.WidgetOf(c), nullptr) << c.Name; });
     const QImage image = RenderForm(*form);
     EXPECT_FALSE(image.isNull());
     EXPECT_TRUE(RenderFormToPng(*form, ArtifactPath("program/" + form->Name + ".png")));
@@ -89,7 +90,8 @@ TEST_F(ProgramOnQt, ANewProblemTypedAndRunThroughTheRealWidgets) {
   WaitUntilActive(back.WidgetOf(*P.Dados));
   auto* view = qobject_cast<QTableView*>(back.WidgetOf(*P.Dados->StgDados));
   ASSERT_NE(view, nullptr);
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualRect(view->model()->index(0, 0)).center());
   for (const char* value : {"2", "1", "4", "2", "3", "3"}) {
     Type(value, view);
     Press(Qt::Key_Return, view);
@@ -112,8 +114,8 @@ TEST_F(ProgramOnQt, TheSplashesCloseInTheLoopAndSairEndsIt) {
   bool splashesGone = false;
   QTimer::singleShot(0, [&] {
     // The splashes' timers fire from Qt's loop once their time has come.
-    splashesGone = QTest::qWaitFor([&] { return P.FormIntro == nullptr && app->Forms().size() == windows - 2; },
-                                   10000);
+    splashesGone = QTest::qWaitFor(
+        [&] { return P.FormIntro == nullptr && app->Forms().size() == windows - 2; }, 10000);
     WaitUntilActive(back.WidgetOf(*P.Form_Inicial));
     ChooseFromMenuBar(P.Form_Inicial->Arquivo1, P.Form_Inicial->Sair1);
   });
@@ -185,8 +187,8 @@ TEST_F(ProgramOnQt, TheFocusedButtonOfTheDialogsShowsTheMark) {
     QWidget* widget = back.WidgetOf(botao);
     const QImage image = RenderForm(janela).convertToFormat(QImage::Format_RGB32);
     image.save(QString::fromStdString(ArtifactPath(std::string("program/") + png)));
-    return DarkShareOfMark(image, ProgramStyle::ButtonFocusRect(widget->rect()).translated(
-                                      widget->mapTo(window, QPoint(0, 0))));
+    return DarkShareOfMark(image, ProgramStyle::ButtonFocusRect(widget->rect())
+                                      .translated(widget->mapTo(window, QPoint(0, 0))));
   };
   WaitUntilActive(back.WidgetOf(*P.Form_Inicial));
   ChooseFromMenuBar(P.Form_Inicial->Arquivo1, P.Form_Inicial->Novo1);

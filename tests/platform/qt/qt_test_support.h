@@ -21,7 +21,9 @@
 namespace korv::qt::testing {
 
 // Where the tests write their pictures (under the build folder).
-inline std::string ArtifactPath(const std::string& name) { return std::string(KORV_QT_ARTIFACTS) + "/" + name; }
+inline std::string ArtifactPath(const std::string& name) {
+  return std::string(KORV_QT_ARTIFACTS) + "/" + name;
+}
 
 class QtTest : public ::testing::Test {
  protected:

@@ -39,7 +39,8 @@ TEST_F(GridPeerTest, A151By151GridIsRefreshedOnceNotCellByCell) {
     grid->SetRowCount(151);
     grid->SetColCount(151);
     for (int r = 0; r < 151; ++r) {
-      for (int c = 0; c < 151; ++c) grid->SetCells(c, r, std::to_string(c) + ":" + std::to_string(r));
+      for (int c = 0; c < 151; ++c)
+        grid->SetCells(c, r, std::to_string(c) + ":" + std::to_string(r));
     }
   });
   EXPECT_EQ(reset.count(), 1);    // the new size
@@ -67,7 +68,8 @@ TEST_F(GridPeerTest, TheFixedRowAndColumnAreHeadersInTheFixedColour) {
   EXPECT_EQ(View()->horizontalHeader()->height(), 24);
   EXPECT_EQ(Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("  Input_1 "));
   const QImage image = RenderForm(*form);
-  const QPoint header = View()->mapTo(back.WidgetOf(*form), QPoint(View()->verticalHeader()->width() + 60, 12));
+  const QPoint header =
+      View()->mapTo(back.WidgetOf(*form), QPoint(View()->verticalHeader()->width() + 60, 12));
   EXPECT_EQ(image.pixel(header), qRgb(0xC0, 0xDC, 0xC0));
   const QPoint corner = View()->mapTo(back.WidgetOf(*form), QPoint(80, 20));
   EXPECT_EQ(image.pixel(corner), qRgb(0xC0, 0xDC, 0xC0));

@@ -167,7 +167,7 @@ TEST(Trim, RemovesBlanksAndControlCharactersAtBothEnds) {
       {"\x01x\x1f", "x"},
       {"", ""},
       {" \t ", ""},
-      {"Jos\xC3\xA9 ", "Jos\xC3\xA9"},           // UTF-8 bytes are not blanks
+      {"Jos\xC3\xA9 ", "Jos\xC3\xA9"},             // UTF-8 bytes are not blanks
       {"\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"},  // nor is a no-break space
       {std::string("\0a\0", 3), "a"},
   };

@@ -20,11 +20,11 @@ TEST(FormatFromSeparators, AlwaysGivesTwoDistinctSeparators) {
   const Case cases[] = {
       {".", ",", ".", ","},
       {",", ".", ",", "."},
-      {".", "", ".", ","},       // the "C" locale groups nothing
+      {".", "", ".", ","},  // the "C" locale groups nothing
       {",", "", ",", "."},
       {"", "", ".", ","},
       {",", ",", ",", "."},
-      {",", "\xA0", ",", "\xC2\xA0"},  // Latin-1 no-break space becomes UTF-8
+      {",", "\xA0", ",", "\xC2\xA0"},              // Latin-1 no-break space becomes UTF-8
       {",", "\xE2\x80\xAF", ",", "\xE2\x80\xAF"},  // UTF-8 narrow no-break space kept
   };
   for (const auto& c : cases) {

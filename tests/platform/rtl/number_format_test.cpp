@@ -81,7 +81,10 @@ TEST(FormatFloatPD, FollowsTheLocaleNumberForm) {
 
 TEST(FormatFloatPD, UsesMultiByteSeparatorsWhole) {
   FormatGuard guard({",", "\xC2\xA0"});  // no-break space
-  EXPECT_EQ(FormatFloatPD(1234567.5, 8, 1), "1\xC2\xA0" "234\xC2\xA0" "567,5");
+  EXPECT_EQ(FormatFloatPD(1234567.5, 8, 1),
+            "1\xC2\xA0"
+            "234\xC2\xA0"
+            "567,5");
 }
 
 struct NCase {
@@ -122,7 +125,9 @@ TEST(FormatN, FormatsTheNumberItem) {
 
 TEST(FormatN, WidthCountsCharactersNotBytes) {
   FormatGuard guard({",", "\xC2\xA0"});
-  EXPECT_EQ(FormatN("%10.2n", 1234.5), "  1\xC2\xA0" "234,50");
+  EXPECT_EQ(FormatN("%10.2n", 1234.5),
+            "  1\xC2\xA0"
+            "234,50");
 }
 
 TEST(FormatN, RejectsOtherItems) {
@@ -132,7 +137,8 @@ TEST(FormatN, RejectsOtherItems) {
       FormatN(fmt, 1);
       ADD_FAILURE() << "no error";
     } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(), std::string("Format '") + fmt + "' invalid or incompatible with argument");
+      EXPECT_EQ(e.Message(),
+                std::string("Format '") + fmt + "' invalid or incompatible with argument");
     }
   }
 }

@@ -43,7 +43,9 @@ DataFile ReadDataFile(TextFileReader r) {
   return f;
 }
 
-DataFile ReadFixture(const std::string& name) { return ReadDataFile(TextFileReader(kFixtures + "/" + name)); }
+DataFile ReadFixture(const std::string& name) {
+  return ReadDataFile(TextFileReader(kFixtures + "/" + name));
+}
 
 using Values = std::vector<std::vector<double>>;
 using Names = std::vector<std::string>;
@@ -121,7 +123,10 @@ TEST(TextFileReader, ReadsIntegers) {
       {"  \t\r\n -7\r\n+3", {-7, 3, 0}},
       {"", {0}},
       {"  \r\n\t", {0}},
-      {"5\x01" "6\x7f" "7", {5, 6, 7}},  // control characters end a token
+      {"5\x01"
+       "6\x7f"
+       "7",
+       {5, 6, 7}},  // control characters end a token
       {"2147483647 -2147483648", {2147483647, -2147483648.0}},
       {"12abc", {std::nullopt}},
       {"1.5", {std::nullopt}},
@@ -135,7 +140,9 @@ TEST(TextFileReader, ReadsReals) {
   const NumberCase cases[] = {
       {"2.5 -1e-3\t.5\r\n7.", {2.5, -0.001, 0.5, 7, 0}},
       {"  12345.500000\t", {12345.5, 0}},
-      {"3.5\x1a" "1", {3.5, 1}},
+      {"3.5\x1a"
+       "1",
+       {3.5, 1}},
       {"1,5", {std::nullopt}},
       {"1.5.2", {std::nullopt}},
       {"1e", {std::nullopt}},
@@ -202,7 +209,9 @@ TEST(TextFileReader, ReadLnSkipsTheRestOfTheLine) {
 }
 
 TEST(TextFileReader, ReadsUtf8AfterAByteOrderMark) {
-  TextFileReader r = TextFileReader::FromBytes("\xEF\xBB\xBF" "3 Jos\xC3\xA9\t");
+  TextFileReader r = TextFileReader::FromBytes(
+      "\xEF\xBB\xBF"
+      "3 Jos\xC3\xA9\t");
   EXPECT_EQ(r.ReadInteger(), 3);
   EXPECT_EQ(r.ReadName(true), "Jos\xC3\xA9");
 }

@@ -41,7 +41,8 @@ class TextFileWriterTest : public testing::ScratchFolderTest {
   // The names in the folder: a commit leaves no temporary file behind.
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_))
+      names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -323,10 +324,10 @@ TEST_F(TextFileWriterTest, RemovesOnlyStaleTemporaryFilesOfTheTarget) {
   const int running = ::open((dir_ / ".data.txt.Zz0099").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(running, 0);
   ASSERT_EQ(::flock(running, LOCK_EX), 0);
-  std::vector<std::string> kept = {".data.txt.Zz0099", ".data.txt.Ab12C", ".data.txt.Ab12Cde",
+  std::vector<std::string> kept = {".data.txt.Zz0099", ".data.txt.Ab12C",   ".data.txt.Ab12Cde",
                                    ".data.txt.Ab-2Cd", ".other.txt.Ab12Cd", "data.txt.Ab12Cd",
-                                   ".data.txt.Hard12", "hard_link.txt", "other.txt",
-                                   ".data.txt.Link12", ".data.txt.Fold12", ".data.txt.Pipe12",
+                                   ".data.txt.Hard12", "hard_link.txt",     "other.txt",
+                                   ".data.txt.Link12", ".data.txt.Fold12",  ".data.txt.Pipe12",
                                    "data.txt"};
   if (::geteuid() == 0) {  // another user's file, who does not own the target
     Spit(dir_ / ".data.txt.Them12", "x");
