@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/dea_run.h"
+#include "engine/pl_certificado.h"
 #include "tests/engine/problemas_aleatorios.h"
 #include "tests/engine/referencia_glpk.h"
 
@@ -65,6 +66,47 @@ void BM_GLPK(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2 * kDMUs);
   state.SetLabel(NomeCaso(state));
 }
+
+// Data on which the prescribed pivoting alone goes wrong, each a whole run of
+// both frontiers: 0 the uniform 150 x 10+10 problem above in BCC input (its
+// inverted LPs stall in phase 1 until the pivot budget stops them), 1 columns
+// in their own units (1e-3 .. 1e7, 50 x 5+4, CCR input), 2 assurance-region
+// rows in equal pairs without scaling on 150 x 10+10 (phase 1 stalls). The
+// counters give the LPs per run that took the robust route.
+void BM_DadosDificeis(benchmark::State& state) {
+  using korv::teste::ClasseDados;
+  using korv::teste::LinhasExtras;
+  korv::teste::ProblemaAleatorio p;
+  switch (state.range(0)) {
+    case 0:
+      p = korv::teste::ProblemaSimples(kSemente, kDMUs, kInputs, kOutputs);
+      p.modelo = Modelo::BCC;
+      state.SetLabel("ciclo: BCC input 150x10+10");
+      break;
+    case 1:
+      p = korv::teste::ProblemaDaClasse(ClasseDados::Unidades, LinhasExtras::Nenhuma, 4);
+      state.SetLabel("unidades: CCR input 50x5+4");
+      break;
+    default:
+      p = korv::teste::ProblemaDaClasse(ClasseDados::Uniforme, LinhasExtras::RegiaoIgual, 2);
+      state.SetLabel("regiao L=U: CCR output 150x10+10");
+      break;
+  }
+  korv::model::VariaveisDEA& dea = *p.dea;
+  korv::engine::ContagemRotas& conta = korv::engine::ContagemDaThread();
+  conta = {};
+  for (auto _ : state) {
+    korv::engine::LimpaResultados(dea);
+    korv::engine::ExecutaFronteiraPadrao(dea, p.modelo, p.orientacao, p.normalizar);
+    korv::engine::ExecutaFronteiraInvertida(dea, p.modelo, p.orientacao, p.normalizar,
+                                            dea.NumDMU + 1);
+    benchmark::DoNotOptimize(dea.MatResult[1][0]);
+  }
+  const double execucoes = static_cast<double>(state.iterations());
+  state.counters["robustas"] = (conta.glpk + conta.exata + conta.incertas) / execucoes;
+  state.counters["paradas"] = (conta.orcamentos + conta.repeticoes) / execucoes;
+}
+BENCHMARK(BM_DadosDificeis)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void Casos(benchmark::internal::Benchmark* b) {
   for (int modelo : {0, 1}) {

@@ -3,7 +3,7 @@
 
 #include "engine/blocos_lp.h"
 #include "engine/limites.h"
-#include "engine/simplex.h"
+#include "engine/pl_certificado.h"
 
 namespace korv {
 namespace {
@@ -12,8 +12,8 @@ namespace {
 // the normalisation row).
 double PrimeiroPL(model::VariaveisDEA& dea, int o) {
   const int n = engine::MontaModeloPadrao(dea, o, engine::Modelo::CCR, engine::Orientacao::Input);
-  engine::Simplex(dea.MatSimplex, dea.NumDMU + 1, n, dea.NumDMU, 0, 1, dea.StatusSimplex,
-                  dea.VarColuna, dea.VarLinha);
+  engine::ResolveCertificado(dea.MatSimplex, dea.NumDMU + 1, n, 1, dea.StatusSimplex,
+                             dea.VarColuna, dea.VarLinha);
   return dea.MatSimplex[0][0];
 }
 
@@ -73,8 +73,8 @@ void ExecutaAvaliacaoCruzada(model::VariaveisDEA& dea, model::TVetDMU& ef, model
   } else {
     for (int o = 1; o <= N; ++o) {
       MontaSegundoPL(dea, o, ef[o]);
-      engine::Simplex(dea.MatSimplex, N + 2, n, N, 0, 2, dea.StatusSimplex, dea.VarColuna,
-                      dea.VarLinha);
+      engine::ResolveCertificado(dea.MatSimplex, N + 2, n, 2, dea.StatusSimplex, dea.VarColuna,
+                                 dea.VarLinha);
       LePesos(dea, pesos, o, N + 2);
     }
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/pl_certificado.h"
 #include "platform/rtl/convert.h"
 
 namespace korv::engine {
@@ -19,7 +20,7 @@ int Restricoes(const model::VariaveisDEA& dea) { return std::max(dea.NumRestrico
 
 // Solves MatSimplex as a DEA LP: m-1 less-or-equal rows and the normalisation row.
 void Resolve(model::VariaveisDEA& dea, int m, int n) {
-  Simplex(dea.MatSimplex, m, n, m - 1, 0, 1, dea.StatusSimplex, dea.VarColuna, dea.VarLinha);
+  ResolveCertificado(dea.MatSimplex, m, n, 1, dea.StatusSimplex, dea.VarColuna, dea.VarLinha);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/dea_run.h"
 #include "engine/eficiencias.h"
 #include "engine/limites.h"
+#include "engine/pl_certificado.h"
 #include "engine/simplex.h"
 
 namespace korv {
@@ -69,7 +70,7 @@ void CarregaModelo(model::VariaveisDEA& dea, const EstadoSelecao& s, const int* 
 TableauLP TableauDaSelecao(EstadoSelecao& s) { return engine::TableauDe(s.TableauSel); }
 
 void Resolve(EstadoSelecao& s, int m, int n) {
-  engine::Simplex(s.TableauSel, m, n, m - 1, 0, 1, s.StatusSel, s.NaoBasicasSel, s.BasicasSel);
+  engine::ResolveCertificado(s.TableauSel, m, n, 1, s.StatusSel, s.NaoBasicasSel, s.BasicasSel);
 }
 
 // The standard-frontier LP of every DMU for the model in the shared variables,

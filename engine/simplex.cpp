@@ -203,9 +203,14 @@ struct Execucao {
   std::uint8_t* linhas;
   ListasTrabalho listas;
   int pivos = 0;
+  VigiaSimplex* vigia = nullptr;
 
   double& at(int r, int c) { return T[r * W + c]; }
   int linhaAux() const { return m + 1; }
+  // False when the watcher stops the solve before the pivot (ip, kp).
+  bool Continua(int fase, int ip, int kp) {
+    return vigia == nullptr || vigia->AntesDoPivo(fase, ip, kp, linhas[ip], colunas[kp]);
+  }
 };
 
 bool EntradaValida(const double* T, int W, int m, int n, int m1, int m2, int m3) {
@@ -318,7 +323,7 @@ int Fase1(Execucao& e) {
       RazaoMinTodas(e.T, e.W, e.n, e.m, kp, ip, q);
       if (ip == 0) return StatusInviavel;
     }
-    if (e.pivos >= LimitePivos) return StatusLimitePivos;
+    if (e.pivos >= LimitePivos || !e.Continua(1, ip, kp)) return StatusLimitePivos;
     PivoFase1(e, ip, kp);
   }
 }
@@ -338,6 +343,7 @@ int Fase2(Execucao& e) {
     // only a rounding residue of a zero (the two opposite BCC columns leave
     // such residues): then the basis is already optimal.
     if (ip == 0) return bmax <= TolResiduo ? StatusOtimo : StatusIlimitado;
+    if (!e.Continua(2, ip, kp)) return StatusLimitePivos;
     Pivo(e.T, e.W, e.m, e.n, ip, kp);
     ++e.pivos;
     std::swap(e.colunas[kp], e.linhas[ip]);
@@ -347,12 +353,12 @@ int Fase2(Execucao& e) {
 }  // namespace
 
 void Simplex(double* T, int W, int m, int n, int m1, int m2, int m3, int& status,
-             std::uint8_t* colunas, std::uint8_t* linhas) {
+             std::uint8_t* colunas, std::uint8_t* linhas, VigiaSimplex* vigia) {
   if (!EntradaValida(T, W, m, n, m1, m2, m3) || colunas == nullptr || linhas == nullptr) {
     status = StatusEntradaInvalida;
     return;
   }
-  Execucao e{T, W, m, n, m1, m2, m3, colunas, linhas, {}, 0};
+  Execucao e{T, W, m, n, m1, m2, m3, colunas, linhas, {}, 0, vigia};
   Inicia(e);
   if (m2 + m3 > 0) {
     status = Fase1(e);
@@ -362,7 +368,7 @@ void Simplex(double* T, int W, int m, int n, int m1, int m2, int m3, int& status
 }
 
 void Simplex(model::TTableau& T, int m, int n, int m1, int m2, int m3, int& status,
-             model::TListaColunas& colunas, model::TListaLinhas& linhas) {
+             model::TListaColunas& colunas, model::TListaLinhas& linhas, VigiaSimplex* vigia) {
   // The lists' sizes bound what this overload accepts.
   if (n >= static_cast<int>(colunas.size()) || m >= static_cast<int>(linhas.size()) ||
       m + 2 > static_cast<int>(T.size())) {
@@ -370,7 +376,7 @@ void Simplex(model::TTableau& T, int m, int n, int m1, int m2, int m3, int& stat
     return;
   }
   Simplex(T[0].data(), static_cast<int>(T[0].size()), m, n, m1, m2, m3, status, colunas.data(),
-          linhas.data());
+          linhas.data(), vigia);
 }
 
 }  // namespace korv::engine

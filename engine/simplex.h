@@ -70,17 +70,31 @@ inline constexpr int LimitePivos = 1000000;
 // Largest variable number an 8-bit list entry holds: n + m <= MaxNumeroVariavel.
 inline constexpr int MaxNumeroVariavel = 255;
 
+// Watches a solve: AntesDoPivo is called before every pivot with its phase (1
+// or 2), its row and column, the variable that leaves (the row's basic one) and
+// the one that enters (the column's). A false answer stops the solve there
+// with StatusLimitePivos, the tableau and the lists as they are. Without a
+// watcher the solve runs as described above.
+class VigiaSimplex {
+ public:
+  virtual bool AntesDoPivo(int fase, int ip, int kp, int sai, int entra) = 0;
+
+ protected:
+  ~VigiaSimplex() = default;
+};
+
 // Maximises row 0 of the tableau above. m = m1+m2+m3, n >= 1, W >= n+1, the
 // tableau has at least m+2 rows, n+m <= 255 and every right-hand side is 0 or
 // more; a call that breaks one of the checkable ones (all but the tableau's row
 // count) gets StatusEntradaInvalida and leaves tableau and lists untouched.
 // The work lists live on the stack: the routine allocates nothing.
 void Simplex(double* T, int W, int m, int n, int m1, int m2, int m3, int& status,
-             std::uint8_t* colunas, std::uint8_t* linhas);
+             std::uint8_t* colunas, std::uint8_t* linhas, VigiaSimplex* vigia = nullptr);
 
 // The same on a program-sized tableau (MatSimplex) and its two lists.
 void Simplex(model::TTableau& T, int m, int n, int m1, int m2, int m3, int& status,
-             model::TListaColunas& colunas, model::TListaLinhas& linhas);
+             model::TListaColunas& colunas, model::TListaLinhas& linhas,
+             VigiaSimplex* vigia = nullptr);
 
 // ---- The three steps, exposed for the tests. Lists count from entry 1. ----
 

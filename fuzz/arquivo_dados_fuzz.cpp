@@ -2,11 +2,14 @@
 // - A refused file (one message box) leaves the problem exactly as it was.
 // - An accepted file gives counts within the limits and a grid of their size;
 //   saving it with "&Salvar" succeeds, and reading the saved file back shows
-//   the same counts, DMU names and values.
+//   the same counts, DMU names and values; "&Calcular" on it then ends within
+//   a bounded time without a message, every optimum a finite number.
 // Any other outcome aborts, and libFuzzer keeps the input.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -144,6 +147,24 @@ void SalvaELeDeVolta(Ambiente& a, bool utf8) {
   if (!utf8 && DMUsEValores(a) != antes) Falha("names or values changed on the way back");
 }
 
+// "&Calcular" on the problem loaded: no solve may stall (each LP is bounded
+// to a few milliseconds, so a whole run of the largest problem well under the
+// limit here, also in this sanitizer build) and every optimum is a number.
+void Calcula(Ambiente& a) {
+  a.Back().ClearMessages();
+  const auto inicio = std::chrono::steady_clock::now();
+  if (!a.P->Dados->BitBtnOK2->UserClick()) Falha("\"&Calcular\" could not be clicked");
+  const double segundos =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  if (segundos > 20.0) Falha("\"&Calcular\" took too long");
+  if (!a.Back().Messages().empty()) Falha("\"&Calcular\" showed a message");
+  for (int k = 1; k <= a.P->NumDMU; ++k) {
+    if (!std::isfinite(a.P->MatResult[k][0]) || !std::isfinite(a.P->ObjInvertida[k])) {
+      Falha("an optimum is not a number");
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -162,5 +183,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   VerificaAceito(a);
   SalvaELeDeVolta(a, bytes.rfind("\xEF\xBB\xBF", 0) == 0);
+  Calcula(a);
   return 0;
 }

@@ -93,24 +93,6 @@ std::vector<double> Pesos(const model::TLinhaResult& r, int T, bool bcc) {
   return w;
 }
 
-// A^T lambda + z e - c = s for every variable of the reference LP (its rows are
-// the N DMU rows and the normalisation row e, nothing else); the free w has no
-// slack.
-void VerificaDual(const LPDenso& lp, const model::TLinhaResult& r, int N, int n) {
-  const int T = lp.livre ? lp.colunas - 1 : lp.colunas;
-  for (int j = 0; j < lp.colunas; ++j) {
-    double soma = lp.A.back()[j] * r[0] - lp.c[j];
-    double escala = std::fabs(lp.A.back()[j] * r[0]) + std::fabs(lp.c[j]);
-    for (int i = 0; i < N; ++i) {
-      soma += lp.A[i][j] * r[n + 1 + i];
-      escala += std::fabs(lp.A[i][j] * r[n + 1 + i]);
-    }
-    const double folga = j < T ? r[n + N + 1 + j] : 0.0;
-    EXPECT_LE(std::fabs(soma - folga), kTolRelativa * std::max(1.0, escala)) << "variavel " << j;
-  }
-  for (int i = 0; i < N; ++i) EXPECT_GE(r[n + 1 + i], -1e-9);
-}
-
 void ComparaPadrao(teste::ProblemaAleatorio& p, const Status& st, Contagem& conta) {
   const model::VariaveisDEA& dea = *p.dea;
   const int N = dea.NumDMU, T = dea.NumInputs + dea.NumOutputs;
@@ -141,7 +123,11 @@ void ComparaPadrao(teste::ProblemaAleatorio& p, const Status& st, Contagem& cont
     const std::vector<double> w = Pesos(r, T, bcc);
     EXPECT_LE(teste::ViolacaoMaxima(lp, w), kTolRelativa);
     EXPECT_LE(Relativo(teste::Objetivo(lp, w), r[0]), kTolRelativa);
-    if (semLinhasExtras) VerificaDual(lp, r, N, n);
+    if (semLinhasExtras) {
+      const teste::ViolacaoDual v = teste::VerificaDual(lp, r, N, n);
+      EXPECT_LE(v.dual, kTolRelativa);
+      EXPECT_GE(v.menorLambda, -1e-9);
+    }
   }
 }
 

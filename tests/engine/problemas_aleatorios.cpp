@@ -112,4 +112,123 @@ ProblemaAleatorio ProblemaVariado(std::uint32_t semente) {
   return p;
 }
 
+namespace {
+
+void Forma(model::VariaveisDEA& dea, int N, int I, int O) {
+  dea.NumDMU = N;
+  dea.NumInputs = I;
+  dea.NumOutputs = O;
+  dea.DadosDeArquivo = true;
+}
+
+// Assurance-region pairs between neighbouring variables of one kind: rows
+// v_a - U v_b <= 0 and L v_b - v_a <= 0, L = U when iguais.
+void RegiaoDeSeguranca(Gerador& g, model::VariaveisDEA& dea, bool iguais) {
+  const int I = dea.NumInputs, T = I + dea.NumOutputs;
+  int R = 0;
+  for (int a = 1; a < T && R + 2 <= model::MaxRestricoes; ++a) {
+    const int b = a + 1;
+    if (a == I || !Chance(g, 0.6)) continue;  // pairs stay within one kind
+    const double L = std::pow(10.0, Uniforme(g, -1.0, 0.5));
+    const double U = iguais ? L : L * std::pow(10.0, Uniforme(g, 0.1, 1.0));
+    auto& r1 = dea.MatRestr[++R];
+    r1.fill(0.0);
+    r1[a] = 1.0;
+    r1[b] = -U;
+    auto& r2 = dea.MatRestr[++R];
+    r2.fill(0.0);
+    r2[a] = -1.0;
+    r2[b] = L;
+  }
+  dea.NumRestricoes = R;
+}
+
+void LimitesVirtuais(Gerador& g, model::VariaveisDEA& dea) {
+  const int I = dea.NumInputs, T = I + dea.NumOutputs;
+  int V = 0;
+  for (int j = 1; j <= T; ++j) {
+    const int tipo = j <= I ? I : T - I;  // variables of its kind
+    auto& l = dea.LimVirtuais[j];
+    l = {};
+    if (tipo < 2) continue;
+    if (Chance(g, 0.5)) l.Lower = Uniforme(g, 0.02, 0.5 / tipo);
+    if (Chance(g, 0.5)) l.Upper = Uniforme(g, 0.4, 0.9);
+    V += (l.Lower != 0.0) + (l.Upper != 0.0);
+  }
+  dea.NumRestrVirtuais = V;
+}
+
+}  // namespace
+
+ProblemaAleatorio ProblemaDaClasse(ClasseDados classe, LinhasExtras extras,
+                                   std::uint32_t semente) {
+  Gerador g(semente * 7919u + static_cast<std::uint32_t>(classe) * 131u +
+            static_cast<std::uint32_t>(extras));
+  ProblemaAleatorio p;
+  auto& dea = *p.dea;
+  p.modelo = semente % 2 ? engine::Modelo::BCC : engine::Modelo::CCR;
+  p.orientacao = (semente / 2) % 2 ? engine::Orientacao::Output : engine::Orientacao::Input;
+  auto& x = dea.MatDados;
+  switch (classe) {
+    case ClasseDados::Uniforme:
+      Forma(dea, model::MaxDMU, 10, 10);
+      for (int i = 1; i <= 150; ++i) {
+        for (int c = 1; c <= 20; ++c) x[i][c] = Uniforme(g, 1.0, 100.0);
+      }
+      break;
+    case ClasseDados::Unidades: {
+      Forma(dea, 50, 5, 4);
+      for (int c = 1; c <= 9; ++c) {
+        const double unidade = std::pow(10.0, Uniforme(g, -3.0, 7.0));
+        for (int i = 1; i <= 50; ++i) x[i][c] = unidade * Uniforme(g, 0.2, 2.0);
+      }
+      break;
+    }
+    case ClasseDados::ZerosArquivo:
+    case ClasseDados::ZerosGrade: {
+      Forma(dea, 50, 5, 5);
+      const double piso = classe == ClasseDados::ZerosArquivo ? 1e-6 : 1e-5;
+      const double zeros = Uniforme(g, 0.1, 0.6);
+      for (int i = 1; i <= 50; ++i) {
+        for (int c = 1; c <= 10; ++c) x[i][c] = Chance(g, zeros) ? piso : Uniforme(g, 1.0, 100.0);
+      }
+      break;
+    }
+    case ClasseDados::InteirosEmpates:
+      Forma(dea, 30, 3, 2);
+      for (int i = 1; i <= 30; ++i) {
+        for (int c = 1; c <= 5; ++c) x[i][c] = std::max(1e-5, double(Inteiro(g, 0, 5)));
+      }
+      break;
+    case ClasseDados::ColunaLarga: {
+      Forma(dea, 30, 5, 5);
+      const int larga = Inteiro(g, 1, 10);
+      for (int i = 1; i <= 30; ++i) {
+        for (int c = 1; c <= 10; ++c) {
+          x[i][c] = c == larga ? std::pow(10.0, Uniforme(g, -6.0, 9.0)) : Uniforme(g, 1.0, 100.0);
+        }
+      }
+      break;
+    }
+    case ClasseDados::Identicas:
+      Forma(dea, 60, 4, 4);
+      for (int i = 1; i <= 10; ++i) {
+        for (int c = 1; c <= 8; ++c) x[i][c] = Uniforme(g, 1.0, 100.0);
+      }
+      for (int i = 11; i <= 60; ++i) x[i] = x[(i - 1) % 10 + 1];
+      break;
+  }
+  switch (extras) {
+    case LinhasExtras::Nenhuma: break;
+    case LinhasExtras::Regiao: RegiaoDeSeguranca(g, dea, false); break;
+    case LinhasExtras::RegiaoEscalada:
+      RegiaoDeSeguranca(g, dea, false);
+      p.normalizar = true;
+      break;
+    case LinhasExtras::RegiaoIgual: RegiaoDeSeguranca(g, dea, true); break;
+    case LinhasExtras::Virtuais: LimitesVirtuais(g, dea); break;
+  }
+  return p;
+}
+
 }  // namespace korv::teste

@@ -101,6 +101,37 @@ LPDenso MontaLPReferencia(const model::VariaveisDEA& dea, int k, Modelo modelo,
   return lp;
 }
 
+LPDenso MontaLPSecundarioAvCruz(const model::VariaveisDEA& dea, int o, double E) {
+  const int N = dea.NumDMU, I = dea.NumInputs, T = I + dea.NumOutputs;
+  const auto& x = dea.MatDados;
+  LPDenso lp;
+  lp.colunas = T;
+  lp.c.assign(T, 0.0);
+  for (int i = 1; i <= N; ++i) {
+    if (i == o) continue;
+    for (int r = I + 1; r <= T; ++r) lp.c[r - 1] -= x[i][r];
+  }
+  for (int i = 1; i <= N; ++i) {
+    std::vector<double> a(T, 0.0);
+    for (int c = 1; c <= T; ++c) a[c - 1] = c <= I ? -x[i][c] : x[i][c];
+    lp.A.push_back(a);
+    lp.tipo.push_back(LPDenso::Tipo::MenorIgual);
+    lp.b.push_back(0.0);
+  }
+  lp.linhasDMU = N;
+  std::vector<double> eficiencia(T, 0.0), entrada(T, 0.0);
+  for (int c = 1; c <= T; ++c) eficiencia[c - 1] = c <= I ? -E * x[o][c] : x[o][c];
+  for (int i = 1; i <= N; ++i) {
+    if (i == o) continue;
+    for (int j = 1; j <= I; ++j) entrada[j - 1] += x[i][j];
+  }
+  lp.A.push_back(eficiencia);
+  lp.A.push_back(entrada);
+  lp.tipo.insert(lp.tipo.end(), {LPDenso::Tipo::Igual, LPDenso::Tipo::Igual});
+  lp.b.insert(lp.b.end(), {0.0, 1.0});
+  return lp;
+}
+
 ResultadoGLPK ResolveGLPK(const LPDenso& lp, bool exato) {
   glp_prob* p = glp_create_prob();
   glp_set_obj_dir(p, GLP_MAX);
@@ -128,13 +159,22 @@ ResultadoGLPK ResolveGLPK(const LPDenso& lp, bool exato) {
     }
   }
   glp_load_matrix(p, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
+  // Data in their own units (1e-3 .. 1e7 in one LP) stall GLPK without its
+  // scaling; the iteration limit turns a stall into a failed comparison.
+  const int saida = glp_term_out(GLP_OFF);
+  glp_scale_prob(p, GLP_SF_AUTO);
+  glp_term_out(saida);
   glp_smcp parm;
   glp_init_smcp(&parm);
   parm.msg_lev = GLP_MSG_OFF;
   parm.presolve = GLP_OFF;
+  parm.it_lim = 100000;
   ResultadoGLPK res;
   int erro = glp_simplex(p, &parm);
-  if (erro == 0 && exato) erro = glp_exact(p, &parm);
+  if (erro == 0 && exato) {
+    parm.tm_lim = 5000;  // a rational blow-up leaves the LP undecided instead of hanging
+    erro = glp_exact(p, &parm);
+  }
   if (erro == 0) {
     switch (glp_get_status(p)) {
       case GLP_OPT: res.estado = EstadoGLPK::Otimo; break;
@@ -175,6 +215,23 @@ double ViolacaoMaxima(const LPDenso& lp, const std::vector<double>& w) {
     }
   }
   return pior;
+}
+
+ViolacaoDual VerificaDual(const LPDenso& lp, const model::TLinhaResult& r, int N, int n) {
+  ViolacaoDual v;
+  const int T = lp.livre ? lp.colunas - 1 : lp.colunas;
+  for (int j = 0; j < lp.colunas; ++j) {
+    double soma = lp.A.back()[j] * r[0] - lp.c[j];
+    double escala = std::fabs(lp.A.back()[j] * r[0]) + std::fabs(lp.c[j]);
+    for (int i = 0; i < N; ++i) {
+      soma += lp.A[i][j] * r[n + 1 + i];
+      escala += std::fabs(lp.A[i][j] * r[n + 1 + i]);
+    }
+    const double folga = j < T ? r[n + N + 1 + j] : 0.0;
+    v.dual = std::max(v.dual, std::fabs(soma - folga) / std::max(1.0, escala));
+  }
+  for (int i = 0; i < N; ++i) v.menorLambda = std::min(v.menorLambda, r[n + 1 + i]);
+  return v;
 }
 
 }  // namespace korv::teste

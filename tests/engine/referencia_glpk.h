@@ -30,6 +30,11 @@ LPDenso MontaLPReferencia(const model::VariaveisDEA& dea, int k, engine::Modelo 
                           engine::Orientacao orientacao, engine::Fronteira fronteira,
                           bool normalizar);
 
+// The cross evaluation's secondary LP of DMU o whose efficiency is E: maximise
+// minus the other DMUs' virtual output subject to the DMU rows, u.y_o = E v.x_o
+// and the other DMUs' virtual input = 1 (CCR, no free column).
+LPDenso MontaLPSecundarioAvCruz(const model::VariaveisDEA& dea, int o, double E);
+
 enum class EstadoGLPK { Otimo, Inviavel, Ilimitado, Outro };
 struct ResultadoGLPK {
   EstadoGLPK estado = EstadoGLPK::Outro;
@@ -39,11 +44,24 @@ struct ResultadoGLPK {
 
 // GLPK's simplex in floating point; with exato, then its exact (rational)
 // simplex from that basis, for when the floating-point optimum is in doubt.
+// The exact simplex stops after 5 s (its numbers can grow without end on data
+// spanning many decades): the state is then Outro.
 ResultadoGLPK ResolveGLPK(const LPDenso& lp, bool exato = false);
 
 // The largest violation of the LP's bounds and rows at the point w, each row's
 // relative to the magnitude of its terms (at least 1).
 double ViolacaoMaxima(const LPDenso& lp, const std::vector<double>& w);
 double Objetivo(const LPDenso& lp, const std::vector<double>& w);
+
+// A result row's lambdas (positions n+1..n+N) and slacks (n+N+1..) against the
+// dual of the reference LP of a run without extra rows (its rows are the N DMU
+// rows and the normalisation row e): A^T lambda + z e - c = s for every
+// variable, the free w without slack. `dual` is the largest residual relative
+// to the magnitude of its terms (at least 1), `menorLambda` the smallest lambda.
+struct ViolacaoDual {
+  double dual = 0.0;
+  double menorLambda = 0.0;
+};
+ViolacaoDual VerificaDual(const LPDenso& lp, const model::TLinhaResult& r, int N, int n);
 
 }  // namespace korv::teste

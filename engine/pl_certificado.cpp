@@ -1,0 +1,678 @@
+// The certified solve: watched Simplex, the check of its basis against a copy
+// of the LP, and GLPK (floating point, then exact) when the check fails.
+#include "engine/pl_certificado.h"
+
+#include <glpk.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <climits>
+#include <cstring>
+
+#include "engine/simplex.h"
+
+namespace korv::engine {
+namespace {
+
+// The largest LP the entry accepts: the program's tableau.
+constexpr int MaxCelulas = model::LinhasTableau * model::ColunasTableau;
+constexpr int MaxNum = MaxNumeroVariavel + 1;
+
+// 64-bit hash of one variable number, for the hash of a basis (the XOR over
+// its basic variables; a pivot changes it by two XORs).
+std::uint64_t HashVariavel(int v) {
+  std::uint64_t z = static_cast<std::uint64_t>(v) * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+// Watches Simplex: the pivot budget, a basis that comes back within a phase
+// (Brent's cycle detection on the basis hash: a deterministic pivoting that
+// meets a basis again goes round forever in exact arithmetic), and which
+// equality rows' artificial columns Simplex negated.
+class Vigia final : public VigiaSimplex {
+ public:
+  Vigia(int n, int m, int m3, bool* negada) : n_(n), m1_(m - m3), orcamento_(OrcamentoPivos(m, n)),
+                                              negada_(negada) {
+    for (int i = 1; i <= m; ++i) hash_ ^= HashVariavel(n + i);
+    for (int i = 0; i <= m; ++i) negada_[i] = false;
+  }
+
+  bool AntesDoPivo(int fase, int, int, int sai, int entra) override {
+    if (pivos_ >= orcamento_) {
+      parouPorOrcamento = true;
+      return false;
+    }
+    if (fase != fase_) {
+      fase_ = fase;
+      guardado_ = hash_;
+      potencia_ = 1;
+      passos_ = 0;
+    } else {
+      if (hash_ == guardado_) {
+        repetiuBase = true;
+        return false;
+      }
+      if (passos_ == potencia_) {
+        guardado_ = hash_;
+        potencia_ *= 2;
+        passos_ = 0;
+      }
+    }
+    ++passos_;
+    ++pivos_;
+    hash_ ^= HashVariavel(sai) ^ HashVariavel(entra);
+    // An equality row's artificial variable that leaves in phase 1 has its
+    // column negated by Simplex; leaving in phase 2 it is not.
+    if (sai > n_ + m1_) negada_[sai - n_] = fase == 1;
+    return true;
+  }
+
+  int pivos() const { return pivos_; }
+  bool repetiuBase = false;
+  bool parouPorOrcamento = false;
+
+ private:
+  int n_, m1_, orcamento_;
+  bool* negada_;
+  std::uint64_t hash_ = 0, guardado_ = 0;
+  int fase_ = 0, potencia_ = 1, passos_ = 0, pivos_ = 0;
+};
+
+// The work of one solve, per thread: the copy of the LP and the answer read
+// from a basis.
+struct Trabalho {
+  std::array<double, MaxCelulas> copia;
+  std::array<bool, MaxNum + 1> negada;
+  std::array<double, MaxNum + 1> x;  // structural values 1..n
+  std::array<double, MaxNum + 1> y;  // row duals 1..m
+  std::array<bool, MaxNum + 1> basica;  // variables 1..n+m in GLPK's basis
+  double z = 0.0;                       // the optimum of x
+  // The answer of GLPK nearest to a certificate so far.
+  std::array<double, MaxNum + 1> xMelhor, yMelhor;
+  std::array<bool, MaxNum + 1> basicaMelhor;
+  double zMelhor = 0.0, desvioMelhor = HUGE_VAL;
+};
+
+void GuardaMelhor(Trabalho& t, double desvio) {
+  if (!(desvio < t.desvioMelhor)) return;
+  t.desvioMelhor = desvio;
+  t.xMelhor = t.x;
+  t.yMelhor = t.y;
+  t.basicaMelhor = t.basica;
+  t.zMelhor = t.z;
+}
+thread_local Trabalho trabalho;
+thread_local ContagemRotas contagem;
+
+// A violation against the scale it is measured by: 0 when there is none,
+// infinite for a NaN or a violation on a scale of 0.
+double Razao(double violacao, double escala) {
+  if (violacao <= 0.0) return 0.0;
+  if (!(violacao == violacao) || !(escala > 0.0)) return HUGE_VAL;
+  return violacao / escala;
+}
+
+// The columns GLPK gets. Two neighbouring columns that are exact opposites in
+// every row and in the objective (BCC's w+ and w-) become one free column:
+// their sum is a ray along which nothing changes, and with rounding GLPK may
+// see a tiny gain there and call the LP unbounded.
+struct MapaColunas {
+  std::array<int, MaxNum + 1> glpk{};         // our column c -> GLPK's column
+  std::array<signed char, MaxNum + 1> par{};  // +1 first of an opposite pair, -1 second
+  int num = 0;
+};
+
+MapaColunas MapeiaColunas(const double* C, int Wc, int m, int n) {
+  MapaColunas mapa;
+  for (int c = 1; c <= n; ++c) {
+    mapa.glpk[c] = ++mapa.num;
+    if (c == n) break;
+    bool opostas = true, nula = true;
+    for (int r = 0; r <= m && opostas; ++r) {
+      opostas = C[r * Wc + c + 1] == -C[r * Wc + c];
+      nula = nula && C[r * Wc + c] == 0.0;
+    }
+    if (!opostas || nula) continue;
+    mapa.par[c] = 1;
+    mapa.par[c + 1] = -1;
+    mapa.glpk[++c] = mapa.num;
+  }
+  return mapa;
+}
+
+// Upper bounds of the variables that the rows imply: an equality row with a
+// positive right-hand side and no negative coefficient (a normalisation)
+// bounds each of its variables by b / a; then one pass over the
+// less-or-equal rows bounds a variable of positive coefficient by the bounded
+// ones of negative coefficient (a DMU row bounds the output weights by the
+// input weights). A variable left unbounded (BCC's w+ and w-) gets 0: its
+// own value stands in for it.
+void LimitesDasVariaveis(const double* C, int Wc, int m, int n, int m3, double* limite) {
+  auto a = [&](int i, int c) { return -C[i * Wc + c]; };
+  // Of an opposite pair (w+, w-) only the free difference matters: a row
+  // bounds it without its partner's term.
+  const MapaColunas mapa = MapeiaColunas(C, Wc, m, n);
+  auto parceiro = [&](int c) { return mapa.par[c] == 0 ? 0 : c + mapa.par[c]; };
+  for (int c = 1; c <= n; ++c) limite[c] = HUGE_VAL;
+  for (int i = m - m3 + 1; i <= m; ++i) {
+    const double b = C[i * Wc];
+    bool normalizacao = b > 0.0;
+    for (int c = 1; c <= n && normalizacao; ++c) normalizacao = a(i, c) >= 0.0;
+    if (!normalizacao) continue;
+    for (int c = 1; c <= n; ++c) {
+      if (a(i, c) > 0.0) limite[c] = std::min(limite[c], b / a(i, c));
+    }
+  }
+  for (int i = 1; i <= m - m3; ++i) {
+    for (int c = 1; c <= n; ++c) {
+      if (!(a(i, c) > 0.0) || limite[c] != HUGE_VAL) continue;
+      double resto = C[i * Wc];  // b plus the most the negative terms can give
+      for (int j = 1; j <= n && resto < HUGE_VAL; ++j) {
+        if (a(i, j) >= 0.0 || j == parceiro(c)) continue;
+        resto += limite[j] < 0.0 ? HUGE_VAL : -a(i, j) * limite[j];
+      }
+      if (resto < HUGE_VAL) limite[c] = -1.0 - resto / a(i, c);
+    }
+  }
+  // Bounds from the second pass are kept negative until it ends, so that
+  // they do not feed each other within it.
+  for (int c = 1; c <= n; ++c) {
+    if (limite[c] == HUGE_VAL) limite[c] = 0.0;
+    if (limite[c] < 0.0) limite[c] = -1.0 - limite[c];
+  }
+}
+
+// How far a point x (1..n), duals y (1..m) and stored optimum z are from an
+// optimality certificate of the LP in C (rows 0..m, columns 0..n, Wc per row;
+// cells MINUS the coefficients, column 0 the right-hand sides, row 0 the
+// objective): the largest violation, each relative to the magnitude of the
+// terms of its own row, column or objective. The answer is certified when it
+// is at most EpsCertificado.
+double DesvioCertificado(const double* C, int Wc, int m, int n, int m3, const double* x,
+                         const double* y, double z) {
+  const int m1 = m - m3;
+  auto a = [&](int i, int c) { return -C[i * Wc + c]; };
+  double pior = 0.0;
+  auto conta = [&](double violacao, double escala) {
+    pior = std::max(pior, Razao(violacao, escala));
+  };
+  // Rows: the residual against the magnitude of the row's terms, and at least
+  // against the largest right-hand side (the normalisation's 1), the unit in
+  // which the weights are measured: a row of tiny terms (a restriction that
+  // holds a weight at 0) is otherwise judged on its rounding noise alone.
+  double bMax = 0.0, cMax = 0.0;
+  for (int i = 1; i <= m; ++i) bMax = std::max(bMax, std::fabs(C[i * Wc]));
+  for (int c = 1; c <= n; ++c) cMax = std::max(cMax, std::fabs(C[c]));
+  double escalaLinhas = 0.0;
+  for (int i = 1; i <= m; ++i) {
+    const double b = C[i * Wc];
+    double lado = 0.0, escala = bMax;
+    for (int c = 1; c <= n; ++c) {
+      const double t = a(i, c) * x[c];
+      lado += t;
+      escala += std::fabs(t);
+    }
+    const double r = lado - b;
+    conta(i <= m1 ? r : std::fabs(r), escala);
+    if (!(r == r)) pior = HUGE_VAL;
+    escalaLinhas = std::max(escalaLinhas, escala);
+  }
+  // x >= 0: what a negative value adds to any row, against the rows' scale.
+  for (int c = 1; c <= n; ++c) {
+    if (x[c] >= 0.0) continue;
+    double coluna = 0.0;
+    for (int i = 1; i <= m; ++i) coluna = std::max(coluna, std::fabs(a(i, c)));
+    conta(x[c] == x[c] ? -x[c] * coluna : HUGE_VAL, escalaLinhas);
+  }
+  // The duals of the less-or-equal rows taken as at least 0 (a negative one
+  // is no dual value; clamped, what it leaves shows in the reduced costs and
+  // in the gap), those of the equality rows as they are.
+  std::array<double, MaxNum + 1> yc;
+  for (int i = 1; i <= m; ++i) {
+    if (!(y[i] == y[i])) return HUGE_VAL;
+    yc[i] = i <= m1 && y[i] < 0.0 ? 0.0 : y[i];
+  }
+  y = yc.data();
+  // Dual constraints: the reduced cost c_c - y.A_c is at most 0, against the
+  // magnitude of its terms and at least the largest objective coefficient;
+  // and what a positive one could add to the objective, with x_c taken up to
+  // its bound, against the objective's scale (weights of data at the floor
+  // reach 1e6, so a reduced cost of rounding size can hide a gain of percents).
+  double zp0 = 0.0;
+  for (int c = 1; c <= n; ++c) zp0 += std::fabs(C[c] * x[c]);
+  // (at least 1, the optima being compared as relative errors of at least 1)
+  const double escalaObjetivo = std::max({1.0, zp0, std::fabs(z)});
+  std::array<double, MaxNum + 1> limite;
+  LimitesDasVariaveis(C, Wc, m, n, m3, limite.data());
+  for (int c = 1; c <= n; ++c) {
+    const double cc = C[c];
+    double rc = cc, escala = cMax;
+    for (int i = 1; i <= m; ++i) {
+      const double t = y[i] * a(i, c);
+      rc -= t;
+      escala += std::fabs(t);
+    }
+    conta(rc == rc ? rc : HUGE_VAL, escala);
+    // A bound on the objective's own error: held to EpsGanho.
+    if (rc > 0.0) {
+      conta(rc * std::max(limite[c], std::fabs(x[c])) * (EpsCertificado / EpsGanho),
+            escalaObjetivo);
+    }
+  }
+  // The two objectives, and the stored optimum, agree.
+  double zp = 0.0, escP = 0.0, zd = 0.0, escD = 0.0;
+  for (int c = 1; c <= n; ++c) {
+    zp += C[c] * x[c];
+    escP += std::fabs(C[c] * x[c]);
+  }
+  for (int i = 1; i <= m; ++i) {
+    zd += C[i * Wc] * y[i];
+    escD += std::fabs(C[i * Wc] * y[i]);
+  }
+  conta(std::fabs(zp - zd), escP + escD);
+  conta(z == z ? std::fabs(z - zp) : HUGE_VAL, escP + escD);
+  return pior;
+}
+
+bool Certifica(const double* C, int Wc, int m, int n, int m3, const double* x, const double* y,
+               double z, double* desvio = nullptr) {
+  const double d = DesvioCertificado(C, Wc, m, n, m3, x, y, z);
+  if (desvio) *desvio = d;
+  return d <= EpsCertificado;
+}
+
+// The point and the duals of a Simplex basis.
+void LeBase(const double* T, int W, int m, int n, int m3, const std::uint8_t* colunas,
+            const std::uint8_t* linhas, const bool* negada, double* x, double* y) {
+  const int m1 = m - m3;
+  for (int c = 1; c <= n; ++c) x[c] = 0.0;
+  for (int i = 1; i <= m; ++i) y[i] = 0.0;  // a basic slack: dual 0
+  for (int i = 1; i <= m; ++i) {
+    if (linhas[i] <= n) x[linhas[i]] = T[i * W];
+  }
+  for (int j = 1; j <= n; ++j) {
+    const int v = colunas[j];
+    if (v <= n) continue;
+    const int i = v - n;
+    // T[0][j] is the change of the objective per unit of the row's slack,
+    // minus its dual; a negated artificial column holds the dual itself.
+    const double d = T[j];
+    y[i] = i > m1 && negada[i] ? d : -d;
+  }
+}
+
+void LeGLPK(glp_prob* p, const MapaColunas& mapa, int m, int n, double* x, double* y) {
+  for (int c = 1; c <= n; ++c) {
+    const double v = glp_get_col_prim(p, mapa.glpk[c]);
+    x[c] = mapa.par[c] == 0 ? v : std::max(mapa.par[c] * v, 0.0);
+  }
+  for (int i = 1; i <= m; ++i) y[i] = glp_get_row_dual(p, i);
+}
+
+// Which of the variables 1..n+m GLPK's basis holds. Of an opposite pair
+// whose free column is basic, the part that holds its value is.
+void BaseGLPK(glp_prob* p, const MapaColunas& mapa, int m, int n, const double* x, bool* basica) {
+  for (int c = 1; c <= n; ++c) {
+    const bool bs = glp_get_col_stat(p, mapa.glpk[c]) == GLP_BS;
+    if (mapa.par[c] == 0) basica[c] = bs;
+    if (mapa.par[c] == 1) {
+      basica[c] = bs && (x[c] > 0.0 || x[c + 1] == 0.0);
+      basica[c + 1] = bs && !basica[c];
+    }
+  }
+  for (int i = 1; i <= m; ++i) basica[n + i] = glp_get_row_stat(p, i) == GLP_BS;
+}
+
+// The point and the duals of a basis computed afresh from the LP's data, in
+// long double with one step of refinement: GLPK finds the right basis of an
+// LP whose data span many decades, but its values then carry errors that the
+// check rightly refuses. False when the basis is not square or singular.
+bool ResolveBase(const double* C, int Wc, int m, int n, const bool* basica, double* x,
+                 double* y) {
+  using LD = long double;
+  thread_local std::array<LD, (MaxNumeroVariavel + 1) * (MaxNumeroVariavel + 1)> lu;
+  std::array<int, MaxNum + 1> var, perm;
+  int k = 0;
+  for (int v = 1; v <= n + m && k <= m; ++v) {
+    if (basica[v]) var[++k] = v;
+  }
+  if (k != m) return false;
+  auto B = [&](int i, int j) -> LD& { return lu[(i - 1) * m + (j - 1)]; };
+  // Column j of B: the basic variable's column of the rows (a slack's is e_i).
+  auto coluna = [&](int i, int j) -> LD {
+    const int v = var[j];
+    return v <= n ? -static_cast<LD>(C[i * Wc + v]) : (v - n == i ? 1.0L : 0.0L);
+  };
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= m; ++j) B(i, j) = coluna(i, j);
+  }
+  for (int i = 1; i <= m; ++i) perm[i] = i;
+  for (int j = 1; j <= m; ++j) {  // LU with partial pivoting, rows swapped in place
+    int piv = j;
+    for (int i = j + 1; i <= m; ++i) {
+      if (std::fabs(B(i, j)) > std::fabs(B(piv, j))) piv = i;
+    }
+    if (B(piv, j) == 0.0L) return false;
+    if (piv != j) {
+      for (int c = 1; c <= m; ++c) std::swap(B(j, c), B(piv, c));
+      std::swap(perm[j], perm[piv]);
+    }
+    for (int i = j + 1; i <= m; ++i) {
+      const LD f = B(i, j) /= B(j, j);
+      if (f == 0.0L) continue;
+      for (int c = j + 1; c <= m; ++c) B(i, c) -= f * B(j, c);
+    }
+  }
+  std::array<LD, MaxNum + 1> u, r;
+  // B u = b, refined once with the residual b - B u.
+  auto resolveB = [&](std::array<LD, MaxNum + 1>& v) {  // v: right-hand side in, solution out
+    std::array<LD, MaxNum + 1> w;
+    for (int i = 1; i <= m; ++i) w[i] = v[perm[i]];
+    for (int i = 1; i <= m; ++i) {
+      for (int c = 1; c < i; ++c) w[i] -= B(i, c) * w[c];
+    }
+    for (int i = m; i >= 1; --i) {
+      for (int c = i + 1; c <= m; ++c) w[i] -= B(i, c) * w[c];
+      w[i] /= B(i, i);
+    }
+    v = w;
+  };
+  for (int i = 1; i <= m; ++i) u[i] = C[i * Wc];
+  resolveB(u);
+  for (int i = 1; i <= m; ++i) {
+    r[i] = C[i * Wc];
+    for (int j = 1; j <= m; ++j) r[i] -= coluna(i, j) * u[j];
+  }
+  resolveB(r);
+  for (int c = 1; c <= n; ++c) x[c] = 0.0;
+  for (int j = 1; j <= m; ++j) {
+    if (var[j] <= n) x[var[j]] = static_cast<double>(u[j] + r[j]);
+  }
+  // B^T y = c_B: U^T L^T P y = c_B.
+  auto resolveBT = [&](std::array<LD, MaxNum + 1>& v) {
+    std::array<LD, MaxNum + 1> w = v;
+    for (int i = 1; i <= m; ++i) {
+      for (int c = 1; c < i; ++c) w[i] -= B(c, i) * w[c];
+      w[i] /= B(i, i);
+    }
+    for (int i = m; i >= 1; --i) {
+      for (int c = i + 1; c <= m; ++c) w[i] -= B(c, i) * w[c];
+    }
+    for (int i = 1; i <= m; ++i) v[perm[i]] = w[i];
+  };
+  for (int j = 1; j <= m; ++j) u[j] = var[j] <= n ? static_cast<LD>(C[var[j]]) : 0.0L;
+  resolveBT(u);
+  for (int j = 1; j <= m; ++j) {
+    r[j] = var[j] <= n ? static_cast<LD>(C[var[j]]) : 0.0L;
+    for (int i = 1; i <= m; ++i) r[j] -= coluna(i, j) * u[i];
+  }
+  resolveBT(r);
+  for (int i = 1; i <= m; ++i) y[i] = static_cast<double>(u[i] + r[i]);
+  return true;
+}
+
+// An answer written back as Simplex leaves one: the basic variables in the
+// rows (a row's own slack in its row, the basic weights in the rows whose slack
+// is non-basic, in order), the non-basic ones in the columns.
+void EscreveBase(double* T, int W, int m, int n, const bool* basica, const double* x,
+                 const double* y, const double* C, int Wc, std::uint8_t* colunas,
+                 std::uint8_t* linhas) {
+  std::array<int, MaxNum + 1> estruturaisBasicas;
+  int nb = 0;
+  for (int c = 1; c <= n; ++c) {
+    if (basica[c]) estruturaisBasicas[nb++] = c;
+  }
+  int proxima = 0, coluna = 1;
+  for (int i = 1; i <= m; ++i) {
+    if (basica[n + i]) {
+      double folga = C[i * Wc];  // b - a.x
+      for (int c = 1; c <= n; ++c) folga += C[i * Wc + c] * x[c];
+      linhas[i] = static_cast<std::uint8_t>(n + i);
+      T[i * W] = folga;
+    } else if (proxima < nb) {
+      const int v = estruturaisBasicas[proxima++];
+      linhas[i] = static_cast<std::uint8_t>(v);
+      T[i * W] = x[v];
+    }
+  }
+  for (int c = 1; c <= n; ++c) {
+    if (basica[c]) continue;
+    double rc = C[c];
+    for (int i = 1; i <= m; ++i) rc += y[i] * C[i * Wc + c];  // c_c - y.A_c
+    colunas[coluna] = static_cast<std::uint8_t>(c);
+    T[coluna] = rc;
+    ++coluna;
+  }
+  for (int i = 1; i <= m && coluna <= n; ++i) {
+    if (basica[n + i]) continue;
+    colunas[coluna] = static_cast<std::uint8_t>(n + i);
+    T[coluna] = -y[i];
+    ++coluna;
+  }
+}
+
+// GLPK's simplex, silent, without presolve, and bounded: a stall of its own
+// ends at the iteration or the time limit.
+glp_smcp ParametrosGLPK(int m, int n) {
+  glp_smcp parm;
+  glp_init_smcp(&parm);
+  parm.msg_lev = GLP_MSG_OFF;
+  parm.presolve = GLP_OFF;
+  parm.it_lim = OrcamentoPivos(m, n);
+  parm.tm_lim = TempoMaximoGLPK;
+  return parm;
+}
+
+// The robust route on the copy C. Returns the status; on an optimum writes the
+// answer back into T and the lists.
+int RotaRobusta(const double* C, int Wc, double* T, int W, int m, int n, int m3,
+                std::uint8_t* colunas, std::uint8_t* linhas, int statusPrescrito,
+                double desvioPrescrito, InfoPL& info) {
+  Trabalho& t = trabalho;
+  t.desvioMelhor = HUGE_VAL;
+  const MapaColunas mapa = MapeiaColunas(C, Wc, m, n);
+  glp_prob* p = glp_create_prob();
+  glp_set_obj_dir(p, GLP_MAX);
+  glp_add_rows(p, m);
+  glp_add_cols(p, mapa.num);
+  for (int c = 1; c <= n; ++c) {
+    if (mapa.par[c] < 0) continue;
+    glp_set_col_bnds(p, mapa.glpk[c], mapa.par[c] ? GLP_FR : GLP_LO, 0.0, 0.0);
+    glp_set_obj_coef(p, mapa.glpk[c], C[c]);
+  }
+  std::array<int, MaxNum + 1> ind;
+  std::array<double, MaxNum + 1> val;
+  for (int i = 1; i <= m; ++i) {
+    const double b = C[i * Wc];
+    glp_set_row_bnds(p, i, i <= m - m3 ? GLP_UP : GLP_FX, b, b);
+    int k = 0;
+    for (int c = 1; c <= n; ++c) {
+      const double a = -C[i * Wc + c];
+      if (a == 0.0 || mapa.par[c] < 0) continue;
+      ind[++k] = mapa.glpk[c];
+      val[k] = a;
+    }
+    glp_set_mat_row(p, i, k, ind.data(), val.data());
+  }
+  const int saida = glp_term_out(GLP_OFF);  // the scaling reports on the terminal
+  glp_scale_prob(p, GLP_SF_AUTO);
+  // Two tries: GLPK's automatic scaling, then, when that finds no optimum, the
+  // LP unscaled from the standard basis. Its pivot tolerance is lowered, since data at the floor
+  // (1e-6 beside 100) make true pivots of that size; its tolerances on
+  // feasibility and reduced costs (1e-7) are looser than the check, so an
+  // optimum the check refuses gets a second pass from that basis with tight ones.
+  bool aceito = false, otimoGLPK = false;
+  int status = StatusOtimo;
+  info.rota = RotaPL::GLPK;
+  for (int tentativa = 0; tentativa < 2 && !otimoGLPK && status == StatusOtimo; ++tentativa) {
+    if (tentativa == 1) {
+      glp_unscale_prob(p);
+      glp_std_basis(p);
+    }
+    glp_smcp parm = ParametrosGLPK(m, n);
+    parm.tol_piv = 1e-12;
+    for (double tol : {0.0, 1e-10}) {
+      if (tol > 0.0) {
+        // A few more pivots from GLPK's optimal basis, not a solve of its own.
+        parm.tol_bnd = tol;
+        parm.tol_dj = tol;
+        parm.it_lim = m + n;
+      }
+      const int erro = glp_simplex(p, &parm);
+      if (erro != 0 || glp_get_status(p) != GLP_OPT) break;
+      otimoGLPK = true;
+      LeGLPK(p, mapa, m, n, t.x.data(), t.y.data());
+      BaseGLPK(p, mapa, m, n, t.x.data(), t.basica.data());
+      t.z = glp_get_obj_val(p);
+      aceito = Certifica(C, Wc, m, n, m3, t.x.data(), t.y.data(), t.z, &info.desvioGLPK);
+      GuardaMelhor(t, info.desvioGLPK);
+      if (aceito) break;
+      // The same basis solved afresh with more precision.
+      if (ResolveBase(C, Wc, m, n, t.basica.data(), t.x.data(), t.y.data())) {
+        double z = 0.0;
+        for (int c = 1; c <= n; ++c) z += C[c] * t.x[c];
+        t.z = z;
+        aceito = Certifica(C, Wc, m, n, m3, t.x.data(), t.y.data(), z, &info.desvioGLPK);
+        GuardaMelhor(t, info.desvioGLPK);
+        if (aceito) break;
+      }
+      LeGLPK(p, mapa, m, n, t.x.data(), t.y.data());
+      t.z = glp_get_obj_val(p);
+    }
+  }
+  info.glpkSemOtimo = !otimoGLPK;
+  if (status == StatusOtimo && !aceito) {
+    // The exact simplex settles the rest, from GLPK's last basis; on an LP
+    // whose rational numbers grow without end it runs out of time.
+    info.rota = RotaPL::Exata;
+    glp_smcp exato = ParametrosGLPK(m, n);
+    exato.it_lim = INT_MAX;
+    exato.tm_lim = TempoMaximoExato;
+    if (glp_exact(p, &exato) != 0 && glp_get_status(p) == GLP_UNDEF) {
+      glp_std_basis(p);
+      glp_exact(p, &exato);
+    }
+    switch (glp_get_status(p)) {
+      case GLP_OPT:
+        aceito = true;
+        LeGLPK(p, mapa, m, n, t.x.data(), t.y.data());
+        BaseGLPK(p, mapa, m, n, t.x.data(), t.basica.data());
+        t.z = glp_get_obj_val(p);
+        break;
+      case GLP_UNBND: status = StatusIlimitado; break;
+      case GLP_NOFEAS: status = StatusInviavel; break;
+      default:
+        // Not settled in time: the answer nearest to a certificate, of GLPK's
+        // or Simplex's own, counted as uncertain.
+        info.rota = RotaPL::Incerta;
+        if (t.desvioMelhor < desvioPrescrito) {
+          t.x = t.xMelhor;
+          t.y = t.yMelhor;
+          t.basica = t.basicaMelhor;
+          t.z = t.zMelhor;
+          aceito = true;
+        } else {
+          // Simplex's answer stays; a stopped solve reads as no optimum.
+          status = statusPrescrito == StatusLimitePivos ? StatusInviavel : statusPrescrito;
+        }
+        break;
+    }
+  }
+  if (aceito) {
+    T[0] = t.z;
+    EscreveBase(T, W, m, n, t.basica.data(), t.x.data(), t.y.data(), C, Wc, colunas, linhas);
+  }
+  glp_delete_prob(p);
+  glp_term_out(saida);
+  return status;
+}
+
+bool Finita(const double* C, int Wc, int m, int n) {
+  for (int i = 0; i <= m; ++i) {
+    for (int c = 0; c <= n; ++c) {
+      if (!std::isfinite(C[i * Wc + c])) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// Accepted answers of random DEA problems of every kind take 13 pivots at the
+// median and 400 at the 99th percentile; 7 of 11422 took more than this (4380
+// to 12143, phase-1 stalls with twenty restriction rows). It is about 9 ms of
+// pivoting on the largest tableau.
+int OrcamentoPivos(int m, int n) { return 20 * (m + n) + 1000; }
+
+ContagemRotas& ContagemDaThread() { return contagem; }
+
+bool CertificaBase(const double* copia, int Wc, const double* T, int W, int m, int n, int m3,
+                   const std::uint8_t* colunas, const std::uint8_t* linhas, const bool* negada) {
+  Trabalho& t = trabalho;
+  LeBase(T, W, m, n, m3, colunas, linhas, negada, t.x.data(), t.y.data());
+  return Certifica(copia, Wc, m, n, m3, t.x.data(), t.y.data(), T[0]);
+}
+
+int ResolveCertificado(double* T, int W, int m, int n, int m3, int& status, std::uint8_t* colunas,
+                       std::uint8_t* linhas, InfoPL* info) {
+  const int Wc = n + 1;
+  if (T == nullptr || m < 1 || n < 1 || m3 < 0 || m3 > m || W < Wc || (m + 1) * Wc > MaxCelulas) {
+    status = StatusEntradaInvalida;
+    return status;
+  }
+  Trabalho& t = trabalho;
+  double* C = t.copia.data();
+  for (int i = 0; i <= m; ++i) std::memcpy(C + i * Wc, T + i * W, Wc * sizeof(double));
+  Vigia vigia(n, m, m3, t.negada.data());
+  Simplex(T, W, m, n, m - m3, 0, m3, status, colunas, linhas, &vigia);
+  InfoPL& inf = info ? *info : contagem.ultima;
+  inf = {};
+  inf.statusPrescrito = status;
+  inf.pivos = vigia.pivos();
+  inf.repetiuBase = vigia.repetiuBase;
+  inf.parouPorOrcamento = vigia.parouPorOrcamento;
+  ContagemRotas& k = contagem;
+  ++k.total;
+  k.repeticoes += vigia.repetiuBase;
+  k.orcamentos += vigia.parouPorOrcamento;
+  if (status == StatusEntradaInvalida) return status;
+  if (status == StatusOtimo) {
+    LeBase(T, W, m, n, m3, colunas, linhas, t.negada.data(), t.x.data(), t.y.data());
+    if (Certifica(C, Wc, m, n, m3, t.x.data(), t.y.data(), T[0], &inf.desvioPrescrito)) {
+      if (info) k.ultima = *info;
+      return status;
+    }
+  }
+  inf.otimoPrescrito = T[0];
+  if (Finita(C, Wc, m, n)) {
+    status = RotaRobusta(C, Wc, T, W, m, n, m3, colunas, linhas, status,
+                         status == StatusOtimo ? inf.desvioPrescrito : HUGE_VAL, inf);
+  } else {
+    // Data beyond the Doubles' range: GLPK refuses such coefficients outright.
+    inf.rota = RotaPL::Incerta;
+    status = StatusInviavel;
+  }
+  k.glpk += inf.rota == RotaPL::GLPK;
+  k.exata += inf.rota == RotaPL::Exata;
+  k.incertas += inf.rota == RotaPL::Incerta;
+  k.semOtimo += status != StatusOtimo;
+  if (info) k.ultima = *info;
+  return status;
+}
+
+int ResolveCertificado(model::TTableau& T, int m, int n, int m3, int& status,
+                       model::TListaColunas& colunas, model::TListaLinhas& linhas,
+                       InfoPL* info) {
+  if (n >= static_cast<int>(colunas.size()) || m >= static_cast<int>(linhas.size()) ||
+      m + 2 > static_cast<int>(T.size())) {
+    status = StatusEntradaInvalida;
+    return status;
+  }
+  return ResolveCertificado(T[0].data(), static_cast<int>(T[0].size()), m, n, m3, status,
+                            colunas.data(), linhas.data(), info);
+}
+
+}  // namespace korv::engine

@@ -1,0 +1,112 @@
+// The certified entry point: Simplex's accepted answers untouched, a cycling
+// LP stopped early and solved by the robust route, whose answer is written
+// back as a basis that the check itself certifies, and an LP without optimum
+// reported only when its infeasibility is proved.
+#include "engine/pl_certificado.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/dea_run.h"
+#include "tests/engine/lp_teste.h"
+#include "tests/engine/problemas_aleatorios.h"
+
+namespace korv::engine {
+namespace {
+
+// Every variable 1..n+m stands exactly once in the two lists.
+bool BaseCompleta(const std::uint8_t* colunas, const std::uint8_t* linhas, int n, int m) {
+  std::vector<int> vistas(n + m + 1, 0);
+  for (int j = 1; j <= n; ++j) ++vistas.at(colunas[j]);
+  for (int i = 1; i <= m; ++i) ++vistas.at(linhas[i]);
+  return std::all_of(vistas.begin() + 1, vistas.end(), [](int v) { return v == 1; });
+}
+
+TEST(PLCertificado, RespostaAceitaFicaComoOSimplexADeixou) {
+  auto p = teste::ProblemaSimples(7, 40, 3, 3);
+  model::VariaveisDEA& dea = *p.dea;
+  for (Modelo modelo : {Modelo::CCR, Modelo::BCC}) {
+    for (Orientacao o : {Orientacao::Input, Orientacao::Output}) {
+      for (int k : {1, 17, 40}) {
+        const int n = MontaModeloPadrao(dea, k, modelo, o);
+        const int m = dea.NumDMU + 1;
+        auto simples = std::make_unique<model::TTableau>(dea.MatSimplex);
+        model::TListaColunas col{};
+        model::TListaLinhas lin{};
+        int status = -1;
+        Simplex(*simples, m, n, m - 1, 0, 1, status, col, lin);
+        InfoPL info;
+        ResolveCertificado(dea.MatSimplex, m, n, 1, dea.StatusSimplex, dea.VarColuna,
+                           dea.VarLinha, &info);
+        EXPECT_EQ(info.rota, RotaPL::Prescrita);
+        EXPECT_EQ(dea.StatusSimplex, status);
+        EXPECT_EQ(dea.VarColuna, col);
+        EXPECT_EQ(dea.VarLinha, lin);
+        for (int r = 0; r <= m + 1; ++r) {
+          for (int c = 0; c <= n; ++c) ASSERT_EQ(dea.MatSimplex[r][c], (*simples)[r][c]);
+        }
+      }
+    }
+  }
+}
+
+TEST(PLCertificado, CicloParadoCedoEResolvidoPelaRotaRobusta) {
+  // The six bases that plain Simplex revisits until its pivot limit.
+  teste::LPTeste lp(4);
+  lp.Max({0, 33, -16, 2})
+      .MenorIgual({-3, -44, 5, -2}, 0)
+      .MenorIgual({2, 1.6, 10, -0.06}, 0)
+      .MenorIgual({0.09, 0.2, 0.3, 0.0057}, 0);
+  lp.Monta();
+  const std::vector<double> original = lp.T;
+  InfoPL info;
+  ResolveCertificado(lp.T.data(), lp.W, 3, 4, 0, lp.status, lp.col.data(), lp.lin.data(), &info);
+  EXPECT_TRUE(info.repetiuBase);
+  EXPECT_LT(info.pivos, 100);
+  EXPECT_EQ(info.rota, RotaPL::GLPK);
+  EXPECT_EQ(lp.status, StatusOtimo);
+  EXPECT_NEAR(lp.z(), 0.0, 1e-12);
+  // The answer written back is a basis whose values and duals the check accepts.
+  EXPECT_TRUE(BaseCompleta(lp.col.data(), lp.lin.data(), 4, 3));
+  const bool negada[4] = {};
+  EXPECT_TRUE(CertificaBase(original.data(), lp.W, lp.T.data(), lp.W, 3, 4, 0, lp.col.data(),
+                            lp.lin.data(), negada));
+}
+
+TEST(PLCertificado, RespostaErradaDoSimplexNaoPassa) {
+  // max x1 + x2 with x1 + x2 <= 1, given the basis of the origin: its row 0
+  // still says that x1 pays, so the check refuses it.
+  teste::LPTeste lp(2);
+  lp.Max({1, 1}).MenorIgual({1, 1}, 1);
+  lp.Monta();
+  const std::vector<double> original = lp.T;
+  lp.col = {0, 1, 2};
+  lp.lin = {0, 3};
+  const bool negada[2] = {};
+  EXPECT_FALSE(CertificaBase(original.data(), lp.W, lp.T.data(), lp.W, 1, 2, 0, lp.col.data(),
+                             lp.lin.data(), negada));
+  lp.Resolve();
+  EXPECT_TRUE(CertificaBase(original.data(), lp.W, lp.T.data(), lp.W, 1, 2, 0, lp.col.data(),
+                            lp.lin.data(), negada));
+}
+
+TEST(PLCertificado, SemOtimoSoComInviabilidadeProvada) {
+  // A restriction that forbids the only input's weight: the normalisation
+  // v x_k = 1 cannot hold, for every DMU on both frontiers.
+  auto p = teste::ProblemaSimples(3, 12, 1, 2);
+  model::VariaveisDEA& dea = *p.dea;
+  dea.NumRestricoes = 1;
+  dea.MatRestr[1][1] = 1.0;
+  for (int k = 1; k <= dea.NumDMU; ++k) {
+    EXPECT_EQ(ResolvePadraoDMU(dea, k, Modelo::CCR, Orientacao::Input, false), StatusInviavel);
+    EXPECT_EQ(dea.MatResult[k][0], MarcadorSemOtimo);
+    EXPECT_EQ(ResolveInvertidoDMU(dea, k, Modelo::BCC, Orientacao::Input, false),
+              StatusInviavel);
+  }
+}
+
+}  // namespace
+}  // namespace korv::engine
