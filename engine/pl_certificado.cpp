@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <climits>
 #include <cstring>
 
 #include "engine/simplex.h"
@@ -455,14 +454,14 @@ void EscreveBase(double* T, int W, int m, int n, const bool* basica, const doubl
 }
 
 // GLPK's simplex, silent, without presolve, and bounded: a stall of its own
-// ends at the iteration or the time limit.
+// ends at the iteration limit (not a time limit, so that the answer does not
+// depend on how busy the machine is).
 glp_smcp ParametrosGLPK(int m, int n) {
   glp_smcp parm;
   glp_init_smcp(&parm);
   parm.msg_lev = GLP_MSG_OFF;
   parm.presolve = GLP_OFF;
   parm.it_lim = OrcamentoPivos(m, n);
-  parm.tm_lim = TempoMaximoGLPK;
   return parm;
 }
 
@@ -549,7 +548,6 @@ int RotaRobusta(const double* C, int Wc, double* T, int W, int m, int n, int m3,
     // whose rational numbers grow without end it runs out of time.
     info.rota = RotaPL::Exata;
     glp_smcp exato = ParametrosGLPK(m, n);
-    exato.it_lim = INT_MAX;
     exato.tm_lim = TempoMaximoExato;
     if (glp_exact(p, &exato) != 0 && glp_get_status(p) == GLP_UNDEF) {
       glp_std_basis(p);

@@ -17,7 +17,7 @@
 //    tolerance, and BCC's two opposite columns w+ and w- given to it as one
 //    free column. Its optimum gets the same check. What that does not
 //    settle (no optimum found, or none certified), GLPK's exact rational
-//    simplex settles from GLPK's last basis, within TempoMaximoExato. An LP
+//    simplex settles from GLPK's last basis, within its limits. An LP
 //    that even that cannot settle in time (data spanning many decades make
 //    its rational numbers grow) keeps, uncertified, whichever answer came
 //    nearest to a certificate, GLPK's or Simplex's own (Simplex's status when
@@ -70,12 +70,12 @@ enum class RotaPL {
   Incerta,    // the exact simplex ran out of time: GLPK's best answer, uncertified
 };
 
-// Time GLPK's floating-point simplex and its exact simplex may take on one
-// LP, in milliseconds (GLPK's iteration limit is OrcamentoPivos). The exact
-// simplex needs up to 0.6 s on LPs of data spanning fifteen decades with
-// virtual-weight limits, whose optima need weights of 1e10; its setup on a
-// large LP of such data can take longer than the limit.
-inline constexpr int TempoMaximoGLPK = 20;
+// GLPK's simplex, floating-point or exact, stops after OrcamentoPivos
+// iterations. The exact one also stops after this many milliseconds, a guard
+// against its rational numbers growing without end, as on data spanning
+// fifteen decades with virtual-weight limits, whose optima need weights of
+// 1e10 (up to 0.6 s there); only then does an answer depend on the machine's
+// speed.
 inline constexpr int TempoMaximoExato = 1000;
 
 // What one solve did, for tests and measurements.
