@@ -135,6 +135,16 @@ int MontaModeloInvertido(const TableauLP& t, const DadosDEA& d, int k, Modelo mo
   return MontaModelo(t, d, k, modelo, orientacao, -1.0);
 }
 
+void PoeOutputsPrimeiro(const TableauLP& t, int I, int O, int m) {
+  double entradas[model::MaxVariaveis + 1];
+  for (int r = 0; r <= m; ++r) {
+    double* linha = &t(r, 0);
+    for (int j = 1; j <= I; ++j) entradas[j] = linha[j];
+    for (int c = 1; c <= O; ++c) linha[c] = linha[I + c];
+    for (int j = 1; j <= I; ++j) linha[O + j] = entradas[j];
+  }
+}
+
 void AplicaRestricoes(const TableauLP& t, const DadosDEA& d, int n, const model::TMatDEA& restr,
                       int R, Fronteira fronteira, bool normalizar) {
   if (R <= 0) return;

@@ -62,6 +62,14 @@ int MontaModeloPadrao(const TableauLP& t, const DadosDEA& d, int k, Modelo model
 int MontaModeloInvertido(const TableauLP& t, const DadosDEA& d, int k, Modelo modelo,
                          Orientacao orientacao);
 
+// Moves the output-weight columns I+1..I+O of rows 0..m before the input-weight
+// columns 1..I (the rest stays). The inverted-frontier LP of input orientation
+// so laid out is the standard output-oriented LP of the data with inputs and
+// outputs swapped: the same LP with its variables renamed, so the same optimum,
+// but its pivoting reaches it in a fraction of the pivots (mostly degenerate
+// ones in phase 1 otherwise). Call it after the rows are all written.
+void PoeOutputsPrimeiro(const TableauLP& t, int I, int O, int m);
+
 // Adds the R weight-restriction rows after a MontaModelo* call: when normalizar,
 // first divides every variable column 1..I+O of rows 0..N+1 by the larger of a
 // floor (1e-5 on the standard frontier, none on the inverted one) and the

@@ -71,7 +71,13 @@ int ResolveInvertidoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientac
   const int R = Restricoes(dea);
   const int n = MontaModeloInvertido(dea, k, modelo, orientacao);
   if (R > 0) AplicaRestricoes(dea, n, Fronteira::Invertida, normalizar);
-  Resolve(dea, dea.NumDMU + R + 1, n);
+  const int m = dea.NumDMU + R + 1;
+  // Only the optimum is kept, so input orientation's LP is solved in the
+  // layout that pivots fast (same LP, same optimum).
+  if (orientacao == Orientacao::Input) {
+    PoeOutputsPrimeiro(TableauDe(dea.MatSimplex), dea.NumInputs, dea.NumOutputs, m);
+  }
+  Resolve(dea, m, n);
   dea.ObjInvertida[k] = dea.MatSimplex[0][0];
   return dea.StatusSimplex;
 }

@@ -47,7 +47,9 @@ int ResolvePadraoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientacao 
 
 // DMU k's inverted-frontier LP with the restriction rows (never virtual-weight
 // rows), solved into MatSimplex; ObjInvertida[k] := its cell [0][0] whatever the
-// outcome. Returns the solver's status. The caller keeps within the limits.
+// outcome. In input orientation its columns are laid out by PoeOutputsPrimeiro
+// first, so the tableau and lists it leaves hold the output weights in columns
+// 1..O. Returns the solver's status. The caller keeps within the limits.
 int ResolveInvertidoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientacao orientacao,
                         bool normalizar);
 

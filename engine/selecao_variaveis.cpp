@@ -128,6 +128,10 @@ void FronteiraInvertida(model::VariaveisDEA& dea, EstadoSelecao& s, const Opcoes
   for (int o = 1; o <= N; ++o) {
     const int n = engine::MontaModeloInvertido(t, d, o, op.Modelo, op.Orientacao);
     engine::AplicaRestricoes(t, d, n, s.RestrSel, R, engine::Fronteira::Invertida, op.Normalizar);
+    // Only the optimum is kept: input orientation's LP in the layout that pivots fast.
+    if (op.Orientacao == engine::Orientacao::Input) {
+      engine::PoeOutputsPrimeiro(t, dea.NumInputs, dea.NumOutputs, N + R + 1);
+    }
     Resolve(s, N + R + 1, n);
     dea.ObjInvertida[o] = t(0, 0);
   }

@@ -336,5 +336,60 @@ TEST(ClassesDeDados, RespostasCertificadas) {
   EXPECT_EQ(f.semResposta, 0) << f.primeira;
 }
 
+// The inverted frontier of input orientation is solved with its columns laid
+// out by PoeOutputsPrimeiro. Its stored optimum is compared with the certified
+// optimum of the LP as MontaModeloInvertido lays it out, on every class, with
+// every kind of restriction row and both models. Two certified answers of one
+// LP agree only to the check's tolerance (a different basis, other rounding),
+// so where they differ by more than 1e-12 relative GLPK's exact simplex
+// decides, and the stored one must be within kTol of the exact optimum.
+TEST(ClassesDeDados, InvertidaInputIgualAoLayoutOriginal) {
+  auto tableau = std::make_unique<model::TTableau>();
+  model::TListaColunas colunas{};
+  model::TListaLinhas linhas{};
+  const TableauLP t = TableauDe(*tableau);
+  int iguais = 0, decididas = 0;
+  for (ClasseDados classe :
+       {ClasseDados::Uniforme, ClasseDados::Unidades, ClasseDados::ZerosArquivo,
+        ClasseDados::ZerosGrade, ClasseDados::InteirosEmpates, ClasseDados::ColunaLarga,
+        ClasseDados::Identicas}) {
+    for (LinhasExtras extras : {LinhasExtras::Nenhuma, LinhasExtras::Regiao,
+                                LinhasExtras::RegiaoEscalada, LinhasExtras::RegiaoIgual}) {
+      for (int semente = 1; semente <= kSementes; ++semente) {
+        teste::ProblemaAleatorio p = teste::ProblemaDaClasse(classe, extras, semente);
+        model::VariaveisDEA& dea = *p.dea;
+        ExecutaFronteiraInvertida(dea, p.modelo, Orientacao::Input, p.normalizar, dea.NumDMU + 1);
+        const DadosDEA d = DadosDe(dea);
+        const int R = std::max(dea.NumRestricoes, 0);
+        for (int k = 1; k <= dea.NumDMU; ++k) {
+          const int n = MontaModeloInvertido(t, d, k, p.modelo, Orientacao::Input);
+          AplicaRestricoes(t, d, n, dea.MatRestr, R, Fronteira::Invertida, p.normalizar);
+          int status = 0;
+          ResolveCertificado(*tableau, dea.NumDMU + R + 1, n, 1, status, colunas, linhas);
+          if (status != StatusOtimo) continue;
+          const double z = t(0, 0), guardado = dea.ObjInvertida[k];
+          // The optimum is at most -1 (the evaluated DMU's own row).
+          if (std::fabs(guardado - z) <= 1e-12 * std::fabs(z)) {
+            ++iguais;
+            continue;
+          }
+          const teste::ResultadoGLPK e = teste::ResolveGLPK(
+              teste::MontaLPReferencia(dea, k, p.modelo, Orientacao::Input, Fronteira::Invertida,
+                                       p.normalizar),
+              true);
+          if (e.estado != EstadoGLPK::Otimo) continue;
+          ++decididas;
+          EXPECT_LE(Relativo(guardado, e.z), kTol)
+              << NomeClasse(classe) << NomeExtras(extras) << " semente " << semente << " DMU "
+              << k << ": " << guardado << " / original " << z << " / exato " << e.z;
+        }
+      }
+    }
+  }
+  std::printf("%d otimos iguais ao layout original a 1e-12, %d decididos pelo simplex exato\n",
+              iguais, decididas);
+  EXPECT_GT(iguais + decididas, 4000);
+}
+
 }  // namespace
 }  // namespace korv::engine
