@@ -320,7 +320,8 @@ void TDados::AvaliacaoCruzada() {
 void TDados::RodaDEA() {
   const bool normalizar = P.FormAvanz->NormalizacaoEscolhida();
   P.EscalaPadrao = engine::ExecutaDEA(P, VistaStgDados(*StgDados), ModeloEscolhido(),
-                                      OrientacaoEscolhida(), normalizar);
+                                      OrientacaoEscolhida(), normalizar,
+                                      engine::ThreadsDaMaquina());
   if (engine::UsaLinhasVirtuais(P)) Close();
   P.FormResult->Show();
 }

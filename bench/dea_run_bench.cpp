@@ -1,7 +1,7 @@
 // A full DEA run (standard and inverted loops) of 150 DMUs with 10 inputs and
 // 10 outputs, for CCR and BCC in both orientations, against GLPK's simplex
-// solving the same 300 LPs from scratch. After the runs it prints how many
-// times faster the engine is.
+// solving the same 300 LPs from scratch, and the engine's run again on 8
+// threads. After the runs it prints how many times faster the engine is.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -43,6 +43,20 @@ void BM_Engine(benchmark::State& state) {
     korv::engine::LimpaResultados(*p.dea);
     korv::engine::ExecutaFronteiraPadrao(*p.dea, c.modelo, c.orientacao, false);
     korv::engine::ExecutaFronteiraInvertida(*p.dea, c.modelo, c.orientacao, false, kDMUs + 1);
+    benchmark::DoNotOptimize(p.dea->MatResult[kDMUs][0]);
+  }
+  state.SetItemsProcessed(state.iterations() * 2 * kDMUs);
+  state.SetLabel(NomeCaso(state));
+}
+
+// The same run on 8 threads.
+void BM_Engine8Threads(benchmark::State& state) {
+  auto p = korv::teste::ProblemaSimples(kSemente, kDMUs, kInputs, kOutputs);
+  const Caso c = CasoDe(state);
+  for (auto _ : state) {
+    korv::engine::LimpaResultados(*p.dea);
+    korv::engine::ExecutaFronteiraPadrao(*p.dea, c.modelo, c.orientacao, false, 8);
+    korv::engine::ExecutaFronteiraInvertida(*p.dea, c.modelo, c.orientacao, false, kDMUs + 1, 8);
     benchmark::DoNotOptimize(p.dea->MatResult[kDMUs][0]);
   }
   state.SetItemsProcessed(state.iterations() * 2 * kDMUs);
@@ -115,6 +129,7 @@ void Casos(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_Engine)->Apply(Casos);
+BENCHMARK(BM_Engine8Threads)->Apply(Casos)->UseRealTime();
 BENCHMARK(BM_GLPK)->Apply(Casos);
 
 // Keeps the time per run of every benchmark (the median when repetitions are
@@ -126,7 +141,8 @@ class Relator : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
       if (!mediana && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
-      auto& tempos = r.run_name.function_name == "BM_Engine" ? engine_ : glpk_;
+      const std::string& nome = r.run_name.function_name;
+      auto& tempos = nome == "BM_Engine" ? engine_ : nome == "BM_Engine8Threads" ? threads_ : glpk_;
       const double ms = r.GetAdjustedRealTime();
       auto [it, novo] = tempos.try_emplace(r.run_name.args, ms, r.report_label);
       if (mediana) {
@@ -143,11 +159,15 @@ class Relator : public benchmark::ConsoleReporter {
       if (g == glpk_.end()) continue;
       std::printf("  %-12s engine %8.2f ms   GLPK %8.2f ms   %.1fx faster\n", e.second.c_str(),
                   e.first, g->second.first, g->second.first / e.first);
+      const auto t = threads_.find(args);
+      if (t == threads_.end()) continue;
+      std::printf("  %-12s engine on 8 threads %8.2f ms   %.1fx faster than GLPK on one\n",
+                  e.second.c_str(), t->second.first, g->second.first / t->second.first);
     }
   }
 
  private:
-  std::map<std::string, std::pair<double, std::string>> engine_, glpk_;
+  std::map<std::string, std::pair<double, std::string>> engine_, threads_, glpk_;
 };
 
 }  // namespace

@@ -3,6 +3,11 @@
 #include "engine/dea_run.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/pl_certificado.h"
 #include "platform/rtl/convert.h"
@@ -18,9 +23,133 @@ void VerificaGrade(const VistaGrade& grade) {
 
 int Restricoes(const model::VariaveisDEA& dea) { return std::max(dea.NumRestricoes, 0); }
 
-// Solves MatSimplex as a DEA LP: m-1 less-or-equal rows and the normalisation row.
-void Resolve(model::VariaveisDEA& dea, int m, int n) {
-  ResolveCertificado(dea.MatSimplex, m, n, 1, dea.StatusSimplex, dea.VarColuna, dea.VarLinha);
+// One thread's tableau, lists and status.
+struct Bancada {
+  model::TTableau* T;
+  model::TListaColunas* colunas;
+  model::TListaLinhas* linhas;
+  int* status;
+};
+Bancada BancadaDe(model::VariaveisDEA& dea) {
+  return {&dea.MatSimplex, &dea.VarColuna, &dea.VarLinha, &dea.StatusSimplex};
+}
+
+// Solves the tableau as a DEA LP: m-1 less-or-equal rows and the normalisation row.
+void Resolve(const Bancada& b, int m, int n) {
+  ResolveCertificado(*b.T, m, n, 1, *b.status, *b.colunas, *b.linhas);
+}
+
+// DMU k's standard-frontier LP on the bench b; reads dea, writes only MatResult[k].
+int PadraoEm(model::VariaveisDEA& dea, const Bancada& b, int k, Modelo modelo,
+             Orientacao orientacao, bool normalizar) {
+  const TableauLP t = TableauDe(*b.T);
+  const DadosDEA d = DadosDe(dea);
+  const int R = Restricoes(dea);
+  const int n = MontaModeloPadrao(t, d, k, modelo, orientacao);
+  if (R > 0) {
+    AplicaRestricoes(t, d, n, dea.MatRestr, dea.NumRestricoes, Fronteira::Padrao, normalizar);
+  }
+  const int V =
+      dea.NumRestrVirtuais > 0 ? AplicaVirtuais(t, d, k, n, dea.NumRestricoes, dea.LimVirtuais) : 0;
+  const int m = dea.NumDMU + R + V + 1;
+  Resolve(b, m, n);
+  if (*b.status == StatusOtimo) {
+    ExtraiResultado(t, b.colunas->data(), b.linhas->data(), dea.NumDMU, n, m, dea.MatResult[k]);
+  } else {
+    dea.MatResult[k][0] = MarcadorSemOtimo;
+  }
+  return *b.status;
+}
+
+// DMU k's inverted-frontier LP on the bench b; reads dea, writes only ObjInvertida[k].
+int InvertidoEm(model::VariaveisDEA& dea, const Bancada& b, int k, Modelo modelo,
+                Orientacao orientacao, bool normalizar) {
+  const TableauLP t = TableauDe(*b.T);
+  const DadosDEA d = DadosDe(dea);
+  const int R = Restricoes(dea);
+  const int n = MontaModeloInvertido(t, d, k, modelo, orientacao);
+  if (R > 0) {
+    AplicaRestricoes(t, d, n, dea.MatRestr, dea.NumRestricoes, Fronteira::Invertida, normalizar);
+  }
+  const int m = dea.NumDMU + R + 1;
+  // Only the optimum is kept, so input orientation's LP is solved in the
+  // layout that pivots fast (same LP, same optimum).
+  if (orientacao == Orientacao::Input) PoeOutputsPrimeiro(t, dea.NumInputs, dea.NumOutputs, m);
+  Resolve(b, m, n);
+  dea.ObjInvertida[k] = t(0, 0);
+  return *b.status;
+}
+
+// A worker's own bench and what its thread counted.
+struct Trabalhador {
+  std::unique_ptr<model::TTableau> T = std::make_unique<model::TTableau>();
+  model::TListaColunas colunas{};
+  model::TListaLinhas linhas{};
+  int status = 0;
+  ContagemRotas conta;
+  std::exception_ptr erro;
+};
+
+void SomaContagem(ContagemRotas& total, const ContagemRotas& c) {
+  total.total += c.total;
+  total.glpk += c.glpk;
+  total.exata += c.exata;
+  total.incertas += c.incertas;
+  total.semOtimo += c.semOtimo;
+  total.repeticoes += c.repeticoes;
+  total.orcamentos += c.orcamentos;
+}
+
+// resolve(bancada, k) for k = 1..N. On threads > 1, DMUs 1..N-1 are shared out
+// among the calling thread and threads-1 workers, each on its own bench; the
+// calling thread solves DMU N last on dea's own, so that MatSimplex, the lists,
+// the status and the thread's last solve end as in the sequential loop. Every
+// LP is solved from what its writer puts in the tableau, so the results do not
+// depend on the thread. The workers' route counts are added to the caller's.
+template <class F>
+void PorDMU(model::VariaveisDEA& dea, int threads, F resolve) {
+  const int N = dea.NumDMU;
+  const Bancada propria = BancadaDe(dea);
+  const int trabalhadores = std::min(threads, N - 1) - 1;
+  if (trabalhadores <= 0) {
+    for (int k = 1; k <= N; ++k) resolve(propria, k);
+    return;
+  }
+  std::atomic<int> proxima{1};
+  std::atomic<bool> parar{false};
+  auto laco = [&](const Bancada& b) {
+    for (int k = proxima++; k < N && !parar; k = proxima++) resolve(b, k);
+  };
+  std::vector<Trabalhador> bancadas(static_cast<std::size_t>(trabalhadores));
+  std::vector<std::thread> threadsAbertas;
+  threadsAbertas.reserve(bancadas.size());
+  for (Trabalhador& w : bancadas) {
+    threadsAbertas.emplace_back([&laco, &parar, &w] {
+      try {
+        laco(Bancada{w.T.get(), &w.colunas, &w.linhas, &w.status});
+      } catch (...) {
+        w.erro = std::current_exception();
+        parar = true;
+      }
+      w.conta = ContagemDaThread();
+      LiberaAmbienteDaThread();
+    });
+  }
+  std::exception_ptr erro;
+  try {
+    laco(propria);
+  } catch (...) {
+    erro = std::current_exception();
+    parar = true;
+  }
+  for (std::thread& t : threadsAbertas) t.join();
+  ContagemRotas& conta = ContagemDaThread();
+  for (const Trabalhador& w : bancadas) {
+    SomaContagem(conta, w.conta);
+    if (!erro && w.erro) erro = w.erro;
+  }
+  if (erro) std::rethrow_exception(erro);
+  resolve(propria, N);
 }
 
 }  // namespace
@@ -52,40 +181,20 @@ void LimpaResultados(model::VariaveisDEA& dea) {
 
 int ResolvePadraoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientacao orientacao,
                      bool normalizar) {
-  const int R = Restricoes(dea);
-  const int n = MontaModeloPadrao(dea, k, modelo, orientacao);
-  if (R > 0) AplicaRestricoes(dea, n, Fronteira::Padrao, normalizar);
-  const int V = dea.NumRestrVirtuais > 0 ? AplicaVirtuais(dea, k, n) : 0;
-  const int m = dea.NumDMU + R + V + 1;
-  Resolve(dea, m, n);
-  if (dea.StatusSimplex == StatusOtimo) {
-    ExtraiResultado(dea, k, n, m);
-  } else {
-    dea.MatResult[k][0] = MarcadorSemOtimo;
-  }
-  return dea.StatusSimplex;
+  return PadraoEm(dea, BancadaDe(dea), k, modelo, orientacao, normalizar);
 }
 
 int ResolveInvertidoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientacao orientacao,
                         bool normalizar) {
-  const int R = Restricoes(dea);
-  const int n = MontaModeloInvertido(dea, k, modelo, orientacao);
-  if (R > 0) AplicaRestricoes(dea, n, Fronteira::Invertida, normalizar);
-  const int m = dea.NumDMU + R + 1;
-  // Only the optimum is kept, so input orientation's LP is solved in the
-  // layout that pivots fast (same LP, same optimum).
-  if (orientacao == Orientacao::Input) {
-    PoeOutputsPrimeiro(TableauDe(dea.MatSimplex), dea.NumInputs, dea.NumOutputs, m);
-  }
-  Resolve(dea, m, n);
-  dea.ObjInvertida[k] = dea.MatSimplex[0][0];
-  return dea.StatusSimplex;
+  return InvertidoEm(dea, BancadaDe(dea), k, modelo, orientacao, normalizar);
 }
 
 void ExecutaFronteiraPadrao(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
-                            bool normalizar) {
+                            bool normalizar, int threads) {
   VerificaLimites(dea);
-  for (int k = 1; k <= dea.NumDMU; ++k) ResolvePadraoDMU(dea, k, modelo, orientacao, normalizar);
+  PorDMU(dea, threads, [&](const Bancada& b, int k) {
+    PadraoEm(dea, b, k, modelo, orientacao, normalizar);
+  });
 }
 
 model::TLinhaDEA EscalaDaFronteiraPadrao(const model::VariaveisDEA& dea, bool normalizar) {
@@ -94,26 +203,28 @@ model::TLinhaDEA EscalaDaFronteiraPadrao(const model::VariaveisDEA& dea, bool no
 }
 
 void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
-                               bool normalizar, int linhasGrade) {
+                               bool normalizar, int linhasGrade, int threads) {
   VerificaLimites(dea);
   const int limpar = std::clamp(linhasGrade - 1, 0, model::MaxDMU);
   for (int k = 1; k <= limpar; ++k) dea.ObjInvertida[k] = 0.0;
-  for (int k = 1; k <= dea.NumDMU; ++k) {
-    ResolveInvertidoDMU(dea, k, modelo, orientacao, normalizar);
-  }
+  PorDMU(dea, threads, [&](const Bancada& b, int k) {
+    InvertidoEm(dea, b, k, modelo, orientacao, normalizar);
+  });
 }
 
 model::TLinhaDEA ExecutaDEA(model::VariaveisDEA& dea, const VistaGrade& grade, Modelo modelo,
-                            Orientacao orientacao, bool normalizar) {
+                            Orientacao orientacao, bool normalizar, int threads) {
   VerificaLimites(dea);
   if (!dea.DadosDeArquivo) VerificaGrade(grade);
   LimpaResultados(dea);
   if (!dea.DadosDeArquivo) LeDadosGrade(dea, grade);
-  ExecutaFronteiraPadrao(dea, modelo, orientacao, normalizar);
+  ExecutaFronteiraPadrao(dea, modelo, orientacao, normalizar, threads);
   const model::TLinhaDEA escala = EscalaDaFronteiraPadrao(dea, normalizar);
-  ExecutaFronteiraInvertida(dea, modelo, orientacao, normalizar, grade.RowCount());
+  ExecutaFronteiraInvertida(dea, modelo, orientacao, normalizar, grade.RowCount(), threads);
   return escala;
 }
+
+int ThreadsDaMaquina() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
 bool UsaLinhasVirtuais(const model::VariaveisDEA& dea) {
   return dea.NumRestrVirtuais > 0 && dea.NumDMU > 0;

@@ -58,8 +58,13 @@ int ResolveInvertidoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientac
 // ExtraiResultado(k), otherwise MatResult[k][0] := 100.0 and nothing else. The
 // caller clears the rows first (LimpaResultados). Throws ELimiteDEA, before any
 // change, when a count is beyond the limits.
+//
+// threads > 1 shares the DMUs out among that many threads (each with its own
+// tableau and lists; the calling thread solves DMU N last on MatSimplex): the
+// results, MatSimplex, the lists and the status end bit for bit as with one
+// thread. Only one thread allocates nothing.
 void ExecutaFronteiraPadrao(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
-                            bool normalizar);
+                            bool normalizar, int threads = 1);
 
 // The factors by which ExecutaFronteiraPadrao(normalizar) divides the variable
 // columns (FatoresEscala on the standard floor) when it scales them, that is
@@ -72,16 +77,20 @@ model::TLinhaDEA EscalaDaFronteiraPadrao(const model::VariaveisDEA& dea, bool no
 // then for k = 1..N the inverted-frontier LP with the restriction rows (R > 0,
 // never virtual-weight rows), ObjInvertida[k] := its cell [0][0] whatever the
 // solver reported. Throws ELimiteDEA, before any change, when a count is beyond
-// the limits.
+// the limits. threads as in ExecutaFronteiraPadrao.
 void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
-                               bool normalizar, int linhasGrade);
+                               bool normalizar, int linhasGrade, int threads = 1);
 
 // The whole computation of "&Calcular", in order: the limits checked,
 // LimpaResultados, LeDadosGrade unless DadosDeArquivo, ExecutaFronteiraPadrao,
 // ExecutaFronteiraInvertida(grade.RowCount()). Returns the standard run's scale
-// factors (EscalaDaFronteiraPadrao). An error ends it where it stands.
+// factors (EscalaDaFronteiraPadrao). An error ends it where it stands. Both
+// loops run on threads (see ExecutaFronteiraPadrao).
 model::TLinhaDEA ExecutaDEA(model::VariaveisDEA& dea, const VistaGrade& grade, Modelo modelo,
-                            Orientacao orientacao, bool normalizar);
+                            Orientacao orientacao, bool normalizar, int threads = 1);
+
+// The threads a run may use: the machine's cores (at least 1).
+int ThreadsDaMaquina();
 
 // True when a run adds virtual-weight rows (NumRestrVirtuais > 0 and at least
 // one DMU): the data window then closes during the run.

@@ -607,6 +607,8 @@ int OrcamentoPivos(int m, int n) { return 20 * (m + n) + 1000; }
 
 ContagemRotas& ContagemDaThread() { return contagem; }
 
+void LiberaAmbienteDaThread() { glp_free_env(); }
+
 bool CertificaBase(const double* copia, int Wc, const double* T, int W, int m, int n, int m3,
                    const std::uint8_t* colunas, const std::uint8_t* linhas, const bool* negada) {
   Trabalho& t = trabalho;

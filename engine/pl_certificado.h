@@ -100,6 +100,10 @@ struct ContagemRotas {
 };
 ContagemRotas& ContagemDaThread();
 
+// Frees this thread's GLPK environment; a thread that solved LPs calls it
+// before it ends.
+void LiberaAmbienteDaThread();
+
 // Solves the LP of the tableau (W Doubles per row): m rows, n variables, the
 // last m3 rows equalities; status, lists and tableau end as described above.
 // Returns the status. A non-zero status comes only from the exact simplex (or

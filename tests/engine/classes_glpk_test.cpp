@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/avaliacao_cruzada.h"
@@ -389,6 +391,67 @@ TEST(ClassesDeDados, InvertidaInputIgualAoLayoutOriginal) {
   std::printf("%d otimos iguais ao layout original a 1e-12, %d decididos pelo simplex exato\n",
               iguais, decididas);
   EXPECT_GT(iguais + decididas, 4000);
+}
+
+// Both frontiers on several threads against one thread, bit for bit: every
+// result row, every inverted optimum, what the run leaves in MatSimplex, the
+// lists and the status, and the route counts; on classes that take the robust
+// route (GLPK then runs on the workers) and with every kind of extra row.
+TEST(ClassesDeDados, ThreadsIguaisAUmaThread) {
+  const std::pair<ClasseDados, LinhasExtras> casos[] = {
+      {ClasseDados::Uniforme, LinhasExtras::Nenhuma},
+      {ClasseDados::ZerosGrade, LinhasExtras::RegiaoEscalada},
+      {ClasseDados::InteirosEmpates, LinhasExtras::Virtuais},
+      {ClasseDados::ColunaLarga, LinhasExtras::RegiaoIgual},
+  };
+  long robustas = 0;
+  for (const auto& [classe, extras] : casos) {
+    for (int semente = 1; semente <= 4; ++semente) {
+      const teste::ProblemaAleatorio p = teste::ProblemaDaClasse(classe, extras, semente);
+      for (int threads : {3, 8}) {
+        const std::string caso = std::string(NomeClasse(classe)) + NomeExtras(extras) +
+                                 " semente " + std::to_string(semente) + ", " +
+                                 std::to_string(threads) + " threads";
+        ContagemRotas contagens[2];
+        std::unique_ptr<model::VariaveisDEA> execucoes[2];
+        for (int i = 0; i < 2; ++i) {
+          execucoes[i] = std::make_unique<model::VariaveisDEA>(*p.dea);
+          model::VariaveisDEA& dea = *execucoes[i];
+          ContagemDaThread() = {};
+          const int t = i == 0 ? 1 : threads;
+          LimpaResultados(dea);
+          ExecutaFronteiraPadrao(dea, p.modelo, p.orientacao, p.normalizar, t);
+          ExecutaFronteiraInvertida(dea, p.modelo, p.orientacao, p.normalizar, dea.NumDMU + 1, t);
+          contagens[i] = ContagemDaThread();
+        }
+        const model::VariaveisDEA &um = *execucoes[0], &varias = *execucoes[1];
+        for (int k = 1; k <= um.NumDMU; ++k) {
+          EXPECT_EQ(std::memcmp(um.MatResult[k].data(), varias.MatResult[k].data(),
+                                sizeof(um.MatResult[k])),
+                    0)
+              << caso << " DMU " << k;
+        }
+        EXPECT_EQ(std::memcmp(um.ObjInvertida.data(), varias.ObjInvertida.data(),
+                              sizeof(um.ObjInvertida)),
+                  0)
+            << caso;
+        EXPECT_EQ(std::memcmp(um.MatSimplex.data(), varias.MatSimplex.data(),
+                              sizeof(um.MatSimplex)),
+                  0)
+            << caso;
+        EXPECT_EQ(um.VarColuna, varias.VarColuna) << caso;
+        EXPECT_EQ(um.VarLinha, varias.VarLinha) << caso;
+        EXPECT_EQ(um.StatusSimplex, varias.StatusSimplex) << caso;
+        const ContagemRotas &a = contagens[0], &b = contagens[1];
+        EXPECT_EQ(a.total, b.total) << caso;
+        EXPECT_EQ(a.glpk + a.exata + a.incertas, b.glpk + b.exata + b.incertas) << caso;
+        EXPECT_EQ(a.repeticoes + a.orcamentos, b.repeticoes + b.orcamentos) << caso;
+        EXPECT_EQ(a.ultima.pivos, b.ultima.pivos) << caso;
+        robustas += b.glpk + b.exata + b.incertas;
+      }
+    }
+  }
+  EXPECT_GT(robustas, 0);
 }
 
 }  // namespace
