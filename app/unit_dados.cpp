@@ -319,9 +319,9 @@ void TDados::AvaliacaoCruzada() {
 // window, and the results window shows what the run left.
 void TDados::RodaDEA() {
   const bool normalizar = P.FormAvanz->NormalizacaoEscolhida();
-  P.EscalaPadrao = engine::ExecutaDEA(P, VistaStgDados(*StgDados), ModeloEscolhido(),
-                                      OrientacaoEscolhida(), normalizar,
-                                      engine::ThreadsDaMaquina());
+  P.EscalaPadrao =
+      engine::ExecutaDEA(P, VistaStgDados(*StgDados), ModeloEscolhido(), OrientacaoEscolhida(),
+                         normalizar, engine::ThreadsDaMaquina());
   if (engine::UsaLinhasVirtuais(P)) Close();
   P.FormResult->Show();
 }

@@ -38,8 +38,8 @@ void BM_SelecaoVariaveis(benchmark::State& state) {
   auto s = std::make_unique<korv::EstadoSelecao>();
   for (auto _ : state) {
     *dea = *p.dea;
-    korv::ExecutaSelecao(*dea, *s, {korv::engine::Modelo::CCR, korv::engine::Orientacao::Input,
-                                    false, N + 1});
+    korv::ExecutaSelecao(
+        *dea, *s, {korv::engine::Modelo::CCR, korv::engine::Orientacao::Input, false, N + 1});
     benchmark::DoNotOptimize(dea->ObjInvertida[N]);
   }
   state.counters["selected"] = s->NumSelecionadas;

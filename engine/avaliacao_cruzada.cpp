@@ -12,8 +12,8 @@ namespace {
 // the normalisation row).
 double PrimeiroPL(model::VariaveisDEA& dea, int o) {
   const int n = engine::MontaModeloPadrao(dea, o, engine::Modelo::CCR, engine::Orientacao::Input);
-  engine::ResolveCertificado(dea.MatSimplex, dea.NumDMU + 1, n, 1, dea.StatusSimplex,
-                             dea.VarColuna, dea.VarLinha);
+  engine::ResolveCertificado(dea.MatSimplex, dea.NumDMU + 1, n, 1, dea.StatusSimplex, dea.VarColuna,
+                             dea.VarLinha);
   return dea.MatSimplex[0][0];
 }
 
@@ -83,7 +83,8 @@ void ExecutaAvaliacaoCruzada(model::VariaveisDEA& dea, model::TVetDMU& ef, model
   }
 }
 
-double EficienciaCruzada(const model::VariaveisDEA& dea, const model::TMatDEA& pesos, int i, int o) {
+double EficienciaCruzada(const model::VariaveisDEA& dea, const model::TMatDEA& pesos, int i,
+                         int o) {
   const int I = dea.NumInputs;
   const int n = I + dea.NumOutputs;
   double saida = 0.0;

@@ -53,8 +53,8 @@ void EscreveNormalizacao(const TableauLP& t, const DadosDEA& d, int k, Modelo mo
   }
 }
 
-int MontaModelo(const TableauLP& t, const DadosDEA& d, int k, Modelo modelo,
-                Orientacao orientacao, double sinal) {
+int MontaModelo(const TableauLP& t, const DadosDEA& d, int k, Modelo modelo, Orientacao orientacao,
+                double sinal) {
   EscreveObjetivo(t, d, k, modelo, orientacao, sinal);
   EscreveLinhasDMU(t, d, modelo, orientacao, sinal);
   EscreveNormalizacao(t, d, k, modelo, orientacao);
@@ -225,8 +225,8 @@ int AplicaVirtuais(model::VariaveisDEA& dea, int k, int n) {
 }
 
 void ExtraiResultado(model::VariaveisDEA& dea, int k, int n, int m) {
-  ExtraiResultado(TableauDe(dea.MatSimplex), dea.VarColuna.data(), dea.VarLinha.data(),
-                  dea.NumDMU, n, m, dea.MatResult[k]);
+  ExtraiResultado(TableauDe(dea.MatSimplex), dea.VarColuna.data(), dea.VarLinha.data(), dea.NumDMU,
+                  n, m, dea.MatResult[k]);
 }
 
 }  // namespace korv::engine

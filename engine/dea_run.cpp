@@ -192,9 +192,8 @@ int ResolveInvertidoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientac
 void ExecutaFronteiraPadrao(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
                             bool normalizar, int threads) {
   VerificaLimites(dea);
-  PorDMU(dea, threads, [&](const Bancada& b, int k) {
-    PadraoEm(dea, b, k, modelo, orientacao, normalizar);
-  });
+  PorDMU(dea, threads,
+         [&](const Bancada& b, int k) { PadraoEm(dea, b, k, modelo, orientacao, normalizar); });
 }
 
 model::TLinhaDEA EscalaDaFronteiraPadrao(const model::VariaveisDEA& dea, bool normalizar) {
@@ -207,9 +206,8 @@ void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientac
   VerificaLimites(dea);
   const int limpar = std::clamp(linhasGrade - 1, 0, model::MaxDMU);
   for (int k = 1; k <= limpar; ++k) dea.ObjInvertida[k] = 0.0;
-  PorDMU(dea, threads, [&](const Bancada& b, int k) {
-    InvertidoEm(dea, b, k, modelo, orientacao, normalizar);
-  });
+  PorDMU(dea, threads,
+         [&](const Bancada& b, int k) { InvertidoEm(dea, b, k, modelo, orientacao, normalizar); });
 }
 
 model::TLinhaDEA ExecutaDEA(model::VariaveisDEA& dea, const VistaGrade& grade, Modelo modelo,
@@ -224,7 +222,9 @@ model::TLinhaDEA ExecutaDEA(model::VariaveisDEA& dea, const VistaGrade& grade, M
   return escala;
 }
 
-int ThreadsDaMaquina() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+int ThreadsDaMaquina() {
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 bool UsaLinhasVirtuais(const model::VariaveisDEA& dea) {
   return dea.NumRestrVirtuais > 0 && dea.NumDMU > 0;

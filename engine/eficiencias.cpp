@@ -14,7 +14,9 @@ double EficienciaInvertida(double d, Orientacao orientacao) {
   return d == 0.0 ? 0.0 : -1.0 / d;
 }
 
-double EficienciaComposta(double padrao, double invertida) { return (padrao - invertida + 1.0) / 2.0; }
+double EficienciaComposta(double padrao, double invertida) {
+  return (padrao - invertida + 1.0) / 2.0;
+}
 
 void CalculaEficiencias(model::VariaveisDEA& dea, Orientacao orientacao) {
   VerificaDimensoes(dea.NumDMU, dea.NumInputs, dea.NumOutputs);

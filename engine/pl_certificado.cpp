@@ -33,8 +33,8 @@ std::uint64_t HashVariavel(int v) {
 // equality rows' artificial columns Simplex negated.
 class Vigia final : public VigiaSimplex {
  public:
-  Vigia(int n, int m, int m3, bool* negada) : n_(n), m1_(m - m3), orcamento_(OrcamentoPivos(m, n)),
-                                              negada_(negada) {
+  Vigia(int n, int m, int m3, bool* negada)
+      : n_(n), m1_(m - m3), orcamento_(OrcamentoPivos(m, n)), negada_(negada) {
     for (int i = 1; i <= m; ++i) hash_ ^= HashVariavel(n + i);
     for (int i = 0; i <= m; ++i) negada_[i] = false;
   }
@@ -85,8 +85,8 @@ class Vigia final : public VigiaSimplex {
 struct Trabalho {
   std::array<double, MaxCelulas> copia;
   std::array<bool, MaxNum + 1> negada;
-  std::array<double, MaxNum + 1> x;  // structural values 1..n
-  std::array<double, MaxNum + 1> y;  // row duals 1..m
+  std::array<double, MaxNum + 1> x;     // structural values 1..n
+  std::array<double, MaxNum + 1> y;     // row duals 1..m
   std::array<bool, MaxNum + 1> basica;  // variables 1..n+m in GLPK's basis
   double z = 0.0;                       // the optimum of x
   // The answer of GLPK nearest to a certificate so far.
@@ -329,8 +329,7 @@ void BaseGLPK(glp_prob* p, const MapaColunas& mapa, int m, int n, const double* 
 // long double with one step of refinement: GLPK finds the right basis of an
 // LP whose data span many decades, but its values then carry errors that the
 // check rightly refuses. False when the basis is not square or singular.
-bool ResolveBase(const double* C, int Wc, int m, int n, const bool* basica, double* x,
-                 double* y) {
+bool ResolveBase(const double* C, int Wc, int m, int n, const bool* basica, double* x, double* y) {
   using LD = long double;
   thread_local std::array<LD, (MaxNumeroVariavel + 1) * (MaxNumeroVariavel + 1)> lu;
   std::array<int, MaxNum + 1> var, perm;
@@ -664,8 +663,7 @@ int ResolveCertificado(double* T, int W, int m, int n, int m3, int& status, std:
 }
 
 int ResolveCertificado(model::TTableau& T, int m, int n, int m3, int& status,
-                       model::TListaColunas& colunas, model::TListaLinhas& linhas,
-                       InfoPL* info) {
+                       model::TListaColunas& colunas, model::TListaLinhas& linhas, InfoPL* info) {
   if (n >= static_cast<int>(colunas.size()) || m >= static_cast<int>(linhas.size()) ||
       m + 2 > static_cast<int>(T.size())) {
     status = StatusEntradaInvalida;

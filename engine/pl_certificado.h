@@ -81,9 +81,9 @@ inline constexpr int TempoMaximoExato = 1000;
 // What one solve did, for tests and measurements.
 struct InfoPL {
   RotaPL rota = RotaPL::Prescrita;
-  int statusPrescrito = 0;  // what Simplex reported (StatusLimitePivos when stopped)
-  int pivos = 0;            // pivots of the watched Simplex
-  bool repetiuBase = false; // stopped because a basis came back
+  int statusPrescrito = 0;   // what Simplex reported (StatusLimitePivos when stopped)
+  int pivos = 0;             // pivots of the watched Simplex
+  bool repetiuBase = false;  // stopped because a basis came back
   bool parouPorOrcamento = false;
   double desvioPrescrito = 0.0;  // the check's largest relative violation (Simplex's answer)
   double desvioGLPK = 0.0;       // the same for GLPK's floating-point answer

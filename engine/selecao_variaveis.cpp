@@ -57,7 +57,8 @@ void ListaCandidatos(EstadoSelecao& s, int T) {
 
 // The model of `vars` (ascending, count k) into the shared counts and the first
 // columns of MatDados, from MatOriginal.
-void CarregaModelo(model::VariaveisDEA& dea, const EstadoSelecao& s, const int* vars, int k, int I) {
+void CarregaModelo(model::VariaveisDEA& dea, const EstadoSelecao& s, const int* vars, int k,
+                   int I) {
   int inputs = 0;
   for (int p = 1; p <= k; ++p) inputs += vars[p] <= I;
   dea.NumInputs = inputs;
@@ -288,11 +289,10 @@ void ExecutaSelecao(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSele
 
 bool RestauraProblemaCompleto(model::VariaveisDEA& dea, EstadoSelecao& s, int linhasGrade,
                               int colunasGrade) {
-  const bool mesmoProblema = s.EmVigor && dea.NumDMU == s.NumDMUSel &&
-                             dea.NumInputs == s.NumInputsSel && dea.NumOutputs == s.NumOutputsSel &&
-                             dea.DadosDeArquivo == s.DadosDeArquivoSel &&
-                             linhasGrade == s.NumDMUSel + 1 &&
-                             colunasGrade == s.NInOrig + s.NOutOrig + 1;
+  const bool mesmoProblema =
+      s.EmVigor && dea.NumDMU == s.NumDMUSel && dea.NumInputs == s.NumInputsSel &&
+      dea.NumOutputs == s.NumOutputsSel && dea.DadosDeArquivo == s.DadosDeArquivoSel &&
+      linhasGrade == s.NumDMUSel + 1 && colunasGrade == s.NInOrig + s.NOutOrig + 1;
   s.EmVigor = false;
   if (!mesmoProblema) return false;
   dea.NumInputs = s.NInOrig;

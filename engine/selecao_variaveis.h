@@ -11,9 +11,9 @@
 // frontiers.
 #pragma once
 
-#include "model/estado_selecao.h"
 #include "engine/blocos_lp.h"
 #include "model/dea_state.h"
+#include "model/estado_selecao.h"
 
 namespace korv {
 

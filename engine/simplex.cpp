@@ -51,8 +51,7 @@ struct RazoesLinha {
 // Tie-break of two rows with the same ratio: true when row i2 wins over the
 // row ip held so far; the cache then holds i2's ratios. Column kp is skipped:
 // -x/x is -1 in both rows.
-bool DesempateFavorece(const double* T, int W, int n, int ip, int i2, int kp,
-                       RazoesLinha& cache) {
+bool DesempateFavorece(const double* T, int W, int n, int ip, int i2, int kp, RazoesLinha& cache) {
   const double* a = T + ip * W;
   const double* b = T + i2 * W;
   for (int c = 1; c <= n; ++c) {
@@ -110,14 +109,16 @@ void RazaoMinSobre(const double* T, int W, int n, Linha linha, int count, int kp
 
 // The solver's candidate rows are always 1..m in order.
 void RazaoMinTodas(const double* T, int W, int n, int m, int kp, int& ip, double& q) {
-  RazaoMinSobre(T, W, n, [](int j) { return j; }, m, kp, ip, q);
+  RazaoMinSobre(
+      T, W, n, [](int j) { return j; }, m, kp, ip, q);
 }
 
 }  // namespace
 
 void RazaoMin(const double* T, int W, int n, const int* linhas, int count, int kp, int& ip,
               double& q) {
-  RazaoMinSobre(T, W, n, [linhas](int j) { return linhas[j]; }, count, kp, ip, q);
+  RazaoMinSobre(
+      T, W, n, [linhas](int j) { return linhas[j]; }, count, kp, ip, q);
 }
 
 namespace {
@@ -132,8 +133,8 @@ typedef double Vetor4 __attribute__((vector_size(4 * sizeof(double))));
 // fused multiply-adds), so the vectors change no result, only the speed; V is
 // fixed per instance so that the compiler unrolls the row.
 template <int V>
-[[gnu::always_inline]] inline void AtualizaLinhas(double* T, int W, int i1, int ip, int kp,
-                                                  int len, const double* piv, double p) {
+[[gnu::always_inline]] inline void AtualizaLinhas(double* T, int W, int i1, int ip, int kp, int len,
+                                                  const double* piv, double p) {
   for (int r = 0; r <= i1; ++r) {
     if (r == ip) continue;
     double* lr = T + r * W;
@@ -185,14 +186,13 @@ void Pivo(double* T, int W, int i1, int k1, int ip, int kp) {
 
 namespace {
 
-
 // One call's work lists, counted from entry 1, sized by the 8-bit bound on n+m
 // and held on the stack. The candidate rows of the ratio test are rows 1..m in
 // order and never change, so the test runs over 1..m without a list.
 struct ListasTrabalho {
   std::array<int, MaxNumeroVariavel + 1> elegiveis;  // columns that may enter
   int numElegiveis = 0;
-  std::array<bool, MaxNumeroVariavel + 1> pendente;   // per >= row: its surplus not yet out
+  std::array<bool, MaxNumeroVariavel + 1> pendente;  // per >= row: its surplus not yet out
 };
 
 // The state of one call.
@@ -308,8 +308,8 @@ int Fase1(Execucao& e) {
     int kp = 0;
     int ip = 0;
     double bmax = 0.0;
-    MaxLinha(e.T, e.W, aux, e.listas.elegiveis.data(), e.listas.numElegiveis,
-             RegraColuna::Simples, kp, bmax);
+    MaxLinha(e.T, e.W, aux, e.listas.elegiveis.data(), e.listas.numElegiveis, RegraColuna::Simples,
+             kp, bmax);
     const double rhs = e.at(aux, 0);
     if (bmax <= TolFase1 && rhs < -TolFase1) return StatusInviavel;
     if (bmax <= TolFase1 && rhs <= TolFase1) {

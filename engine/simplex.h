@@ -42,11 +42,11 @@
 namespace korv::engine {
 
 // Outcomes written into the status on every exit; callers tell 0 from non-zero.
-inline constexpr int StatusOtimo = 0;             // an optimum was found
-inline constexpr int StatusIlimitado = 1;         // unbounded (phase 2 found no pivot row)
-inline constexpr int StatusInviavel = 2;          // infeasible (phase 1 failed)
-inline constexpr int StatusLimitePivos = 3;       // LimitePivos reached: the LP cycles or stalls
-inline constexpr int StatusEntradaInvalida = 4;   // counts, sizes or right-hand sides refused
+inline constexpr int StatusOtimo = 0;            // an optimum was found
+inline constexpr int StatusIlimitado = 1;        // unbounded (phase 2 found no pivot row)
+inline constexpr int StatusInviavel = 2;         // infeasible (phase 1 failed)
+inline constexpr int StatusLimitePivos = 3;      // LimitePivos reached: the LP cycles or stalls
+inline constexpr int StatusEntradaInvalida = 4;  // counts, sizes or right-hand sides refused
 
 // Phase 1: an auxiliary entry must exceed it to enter, and the auxiliary
 // right-hand side within +-TolFase1 counts as feasible.

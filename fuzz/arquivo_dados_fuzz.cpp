@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "app/principal.h"
-#include "program/programa.h"
 #include "app/unit_dados.h"
 #include "platform/forms/application.h"
 #include "platform/forms/bit_btn.h"
@@ -28,6 +27,7 @@
 #include "platform/forms/string_grid.h"
 #include "platform/rtl/convert.h"
 #include "platform/rtl/format_settings.h"
+#include "program/programa.h"
 
 namespace {
 
@@ -44,8 +44,8 @@ struct Pasta {
   Pasta() {
     // In memory where there is a tmpfs: every accepted input is saved, and
     // the writer syncs the file to disk.
-    std::string modelo = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/korv-fuzz-XXXXXX"
-                                                         : "/tmp/korv-fuzz-XXXXXX";
+    std::string modelo =
+        ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/korv-fuzz-XXXXXX" : "/tmp/korv-fuzz-XXXXXX";
     if (::mkdtemp(modelo.data()) == nullptr) Falha("mkdtemp");
     caminho = modelo;
     std::ofstream(caminho + "/base.txt", std::ios::binary)
@@ -87,8 +87,16 @@ struct Estado {
 
 Estado Fotografa(Ambiente& a) {
   const Programa& p = *a.P;
-  Estado e{p.NumDMU, p.NumInputs, p.NumOutputs, p.DadosDeArquivo, p.Dados->Visible(),
-           p.Dados->BitBtnOK2->Enabled(), p.MatDados, a.Grade().RowCount(), a.Grade().ColCount(), {}};
+  Estado e{p.NumDMU,
+           p.NumInputs,
+           p.NumOutputs,
+           p.DadosDeArquivo,
+           p.Dados->Visible(),
+           p.Dados->BitBtnOK2->Enabled(),
+           p.MatDados,
+           a.Grade().RowCount(),
+           a.Grade().ColCount(),
+           {}};
   for (int c = 0; c <= model::MaxVariaveis + 1; ++c) {
     for (int r = 0; r <= model::MaxDMU + 1; ++r) e.Celulas.push_back(a.Grade().Cells(c, r));
   }
@@ -110,7 +118,8 @@ void VerificaAceito(Ambiente& a) {
       p.NumInputs + p.NumOutputs > model::MaxVariaveis) {
     Falha("accepted counts outside the limits");
   }
-  if (a.Grade().RowCount() != p.NumDMU + 1 || a.Grade().ColCount() != p.NumInputs + p.NumOutputs + 1) {
+  if (a.Grade().RowCount() != p.NumDMU + 1 ||
+      a.Grade().ColCount() != p.NumInputs + p.NumOutputs + 1) {
     Falha("grid not sized by the counts");
   }
   for (int i = 1; i <= p.NumDMU; ++i) {
@@ -128,7 +137,8 @@ std::vector<std::string> DMUsEValores(Ambiente& a) {
   std::vector<std::string> textos;
   for (int r = 1; r <= a.P->NumDMU; ++r) {
     textos.push_back(rtl::Trim(a.Grade().Cells(0, r)));
-    for (int c = 1; c <= a.P->NumInputs + a.P->NumOutputs; ++c) textos.push_back(a.Grade().Cells(c, r));
+    for (int c = 1; c <= a.P->NumInputs + a.P->NumOutputs; ++c)
+      textos.push_back(a.Grade().Cells(c, r));
   }
   return textos;
 }

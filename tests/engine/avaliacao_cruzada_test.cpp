@@ -95,8 +95,9 @@ TEST(AvaliacaoCruzada, ConfereComGLPKEmProblemasMaiores) {
     r.Executa(dea);
     for (int o = 1; o <= dea.NumDMU; ++o) {
       SCOPED_TRACE(testing::Message() << "seed " << semente << ", DMU " << o);
-      const auto ccr = teste::ResolveGLPK(teste::MontaLPReferencia(
-          dea, o, engine::Modelo::CCR, engine::Orientacao::Input, engine::Fronteira::Padrao, false));
+      const auto ccr = teste::ResolveGLPK(
+          teste::MontaLPReferencia(dea, o, engine::Modelo::CCR, engine::Orientacao::Input,
+                                   engine::Fronteira::Padrao, false));
       ASSERT_EQ(ccr.estado, teste::EstadoGLPK::Otimo);
       EXPECT_NEAR(r.ef[o], ccr.z, 1e-7);
       // The diagonal keeps the DMU's own efficiency.

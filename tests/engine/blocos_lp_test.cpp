@@ -104,15 +104,16 @@ TEST_F(BlocosLP, EscalaComOsDoisPisos) {
   for (Fronteira f : {Fronteira::Padrao, Fronteira::Invertida}) {
     SCOPED_TRACE(f == Fronteira::Padrao ? "padrao" : "invertida");
     const double sinal = f == Fronteira::Padrao ? 1.0 : -1.0;
-    const int n = f == Fronteira::Padrao ? MontaModeloPadrao(dea, 1, Modelo::BCC, Orientacao::Input)
-                                         : MontaModeloInvertido(dea, 1, Modelo::BCC, Orientacao::Input);
+    const int n = f == Fronteira::Padrao
+                      ? MontaModeloPadrao(dea, 1, Modelo::BCC, Orientacao::Input)
+                      : MontaModeloInvertido(dea, 1, Modelo::BCC, Orientacao::Input);
     AplicaRestricoes(dea, n, f, true);
     const double s2 = f == Fronteira::Padrao ? 1e-5 : 2e-6;
     EXPECT_DOUBLE_EQ(T(1, 1), sinal * 4.0 / 8.0);  // input 1: largest value 8
     EXPECT_DOUBLE_EQ(T(2, 2), sinal * 2e-6 / s2);
     EXPECT_DOUBLE_EQ(T(3, 3), -sinal * 20.0 / 20.0);
     EXPECT_DOUBLE_EQ(T(0, 4), sinal * 1.0 / 3.0);  // DMU 1's output 2 in the objective
-    EXPECT_EQ(T(1, 5), -sinal);                      // the BCC columns are never scaled
+    EXPECT_EQ(T(1, 5), -sinal);                    // the BCC columns are never scaled
     // The normalisation row moved to row N+R+1 = 5, scaled; the restriction row
     // in row 4, unscaled.
     EXPECT_EQ(T(5, 0), 1.0);

@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "engine/avaliacao_cruzada.h"
-#include "model/estado_selecao.h"
-#include "engine/selecao_variaveis.h"
 #include "engine/dea_run.h"
 #include "engine/pl_certificado.h"
+#include "engine/selecao_variaveis.h"
+#include "model/estado_selecao.h"
 #include "tests/engine/problemas_aleatorios.h"
 #include "tests/engine/referencia_glpk.h"
 
@@ -126,10 +126,9 @@ void VerificaExecucao(teste::ProblemaAleatorio& p, Falhas& f, const std::string&
   for (Fronteira fr : {Fronteira::Padrao, Fronteira::Invertida}) {
     const bool padrao = fr == Fronteira::Padrao;
     for (int k = 1; k <= N; ++k) {
-      const std::string onde = nome + (padrao ? " padrao DMU " : " invertida DMU ") +
-                               std::to_string(k);
-      const LPDenso lp =
-          teste::MontaLPReferencia(dea, k, p.modelo, p.orientacao, fr, p.normalizar);
+      const std::string onde =
+          nome + (padrao ? " padrao DMU " : " invertida DMU ") + std::to_string(k);
+      const LPDenso lp = teste::MontaLPReferencia(dea, k, p.modelo, p.orientacao, fr, p.normalizar);
       const teste::ResultadoGLPK ref = Referencia(lp);
       const double z = padrao ? dea.MatResult[k][0] : dea.ObjInvertida[k];
       if (ref.estado != EstadoGLPK::Otimo) {
@@ -183,8 +182,8 @@ void VerificaAvaliacaoCruzada(const model::VariaveisDEA& original, Falhas& f,
   const int N = dea->NumDMU, T = dea->NumInputs + dea->NumOutputs;
   for (int o = 1; o <= N; ++o) {
     const std::string onde = nome + " avaliacao cruzada DMU " + std::to_string(o);
-    const LPDenso lp = teste::MontaLPReferencia(*dea, o, Modelo::CCR, Orientacao::Input,
-                                                Fronteira::Padrao, false);
+    const LPDenso lp =
+        teste::MontaLPReferencia(*dea, o, Modelo::CCR, Orientacao::Input, Fronteira::Padrao, false);
     ComparaOtimo((*ef)[o], lp, Referencia(lp), Exata(o, N), f, onde);
     if (N == 1) continue;
     const LPDenso sec = teste::MontaLPSecundarioAvCruz(*dea, o, (*ef)[o]);
@@ -203,8 +202,8 @@ void VerificaAvaliacaoCruzada(const model::VariaveisDEA& original, Falhas& f,
     // undecided, and beyond that it fails.
     const double zs = teste::Objetivo(sec, w);
     if (Relativo(zs, ref.z) <= kTolSecundario) continue;
-    const teste::ResultadoGLPK e = sec.A.size() <= 62 ? teste::ResolveGLPK(sec, true)
-                                                      : teste::ResultadoGLPK{};
+    const teste::ResultadoGLPK e =
+        sec.A.size() <= 62 ? teste::ResolveGLPK(sec, true) : teste::ResultadoGLPK{};
     if (e.estado == EstadoGLPK::Otimo) {
       ++f.decididasExatas;
       f.Anota(Relativo(zs, e.z) > kTolSecundario, f.discordancias,
@@ -287,9 +286,9 @@ TEST(ClassesDeDados, RespostasCertificadas) {
        {ClasseDados::Uniforme, ClasseDados::Unidades, ClasseDados::ZerosArquivo,
         ClasseDados::ZerosGrade, ClasseDados::InteirosEmpates, ClasseDados::ColunaLarga,
         ClasseDados::Identicas}) {
-    for (LinhasExtras extras : {LinhasExtras::Nenhuma, LinhasExtras::Regiao,
-                                LinhasExtras::RegiaoEscalada, LinhasExtras::RegiaoIgual,
-                                LinhasExtras::Virtuais}) {
+    for (LinhasExtras extras :
+         {LinhasExtras::Nenhuma, LinhasExtras::Regiao, LinhasExtras::RegiaoEscalada,
+          LinhasExtras::RegiaoIgual, LinhasExtras::Virtuais}) {
       if (zeros(classe) && extras == LinhasExtras::Virtuais) continue;
       const std::string nome = std::string(NomeClasse(classe)) + NomeExtras(extras);
       ContagemRotas execucao, cruzada, selecao;
@@ -330,8 +329,9 @@ TEST(ClassesDeDados, RespostasCertificadas) {
     std::printf("%-44s %7ld %8ld %7ld %8ld %9ld\n", l.nome.c_str(), l.lps, l.robustas, l.exatas,
                 l.incertas, l.semOtimo);
   }
-  std::printf("%d LPs decididos pelo simplex exato do GLPK, %d amostrados que ele nao decidiu a tempo\n",
-              f.decididasExatas, f.semDecisaoExata);
+  std::printf(
+      "%d LPs decididos pelo simplex exato do GLPK, %d amostrados que ele nao decidiu a tempo\n",
+      f.decididasExatas, f.semDecisaoExata);
   EXPECT_EQ(f.discordancias, 0) << f.primeira;
   EXPECT_EQ(f.pesosRuins, 0) << f.primeira;
   EXPECT_EQ(f.duaisRuins, 0) << f.primeira;
@@ -375,15 +375,15 @@ TEST(ClassesDeDados, InvertidaInputIgualAoLayoutOriginal) {
             ++iguais;
             continue;
           }
-          const teste::ResultadoGLPK e = teste::ResolveGLPK(
-              teste::MontaLPReferencia(dea, k, p.modelo, Orientacao::Input, Fronteira::Invertida,
-                                       p.normalizar),
-              true);
+          const teste::ResultadoGLPK e =
+              teste::ResolveGLPK(teste::MontaLPReferencia(dea, k, p.modelo, Orientacao::Input,
+                                                          Fronteira::Invertida, p.normalizar),
+                                 true);
           if (e.estado != EstadoGLPK::Otimo) continue;
           ++decididas;
           EXPECT_LE(Relativo(guardado, e.z), kTol)
-              << NomeClasse(classe) << NomeExtras(extras) << " semente " << semente << " DMU "
-              << k << ": " << guardado << " / original " << z << " / exato " << e.z;
+              << NomeClasse(classe) << NomeExtras(extras) << " semente " << semente << " DMU " << k
+              << ": " << guardado << " / original " << z << " / exato " << e.z;
         }
       }
     }
@@ -435,9 +435,8 @@ TEST(ClassesDeDados, ThreadsIguaisAUmaThread) {
                               sizeof(um.ObjInvertida)),
                   0)
             << caso;
-        EXPECT_EQ(std::memcmp(um.MatSimplex.data(), varias.MatSimplex.data(),
-                              sizeof(um.MatSimplex)),
-                  0)
+        EXPECT_EQ(
+            std::memcmp(um.MatSimplex.data(), varias.MatSimplex.data(), sizeof(um.MatSimplex)), 0)
             << caso;
         EXPECT_EQ(um.VarColuna, varias.VarColuna) << caso;
         EXPECT_EQ(um.VarLinha, varias.VarLinha) << caso;

@@ -179,8 +179,8 @@ TEST_F(DEARun, PesosELambdaDaUltimaDMU) {
 
 TEST_F(DEARun, SemOtimoGuardaOMarcador) {
   // v1 <= v2/2 and v2 <= v1/2 leave only v = 0, against v.x_k = 1.
-  std::vector<std::vector<std::string>> linhas{{"", "I1", "I2", "O1"}, {"A", "1", "2", "3"},
-                                               {"B", "2", "1", "1"}};
+  std::vector<std::vector<std::string>> linhas{
+      {"", "I1", "I2", "O1"}, {"A", "1", "2", "3"}, {"B", "2", "1", "1"}};
   GradeTeste g(linhas);
   dea.NumDMU = 2;
   dea.NumInputs = 2;

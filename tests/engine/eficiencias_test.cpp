@@ -33,10 +33,9 @@ TEST_F(Eficiencias, DuasOrientacoes) {
     Otimos otimos;
     double padrao, invertida;
   } casos[] = {
-      {Orientacao::Input, {0.8, -1.25}, 0.8, 0.8},
-      {Orientacao::Output, {-1.25, 0.8}, 0.8, 0.8},
-      {Orientacao::Output, {0.0, 0.5}, 0.0, 0.5},   // z exactly 0
-      {Orientacao::Input, {0.6, 0.0}, 0.6, 0.0},    // d exactly 0
+      {Orientacao::Input, {0.8, -1.25}, 0.8, 0.8},    {Orientacao::Output, {-1.25, 0.8}, 0.8, 0.8},
+      {Orientacao::Output, {0.0, 0.5}, 0.0, 0.5},      // z exactly 0
+      {Orientacao::Input, {0.6, 0.0}, 0.6, 0.0},       // d exactly 0
       {Orientacao::Input, {100.0, -2.0}, 100.0, 0.5},  // the failure marker
       {Orientacao::Output, {100.0, 0.5}, -0.01, 0.5},
   };

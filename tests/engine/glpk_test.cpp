@@ -82,8 +82,7 @@ void ComparaOtimo(double z, const LPDenso& lp, const teste::ResultadoGLPK& ref, 
   ++conta.exatos;
   const teste::ResultadoGLPK exato = teste::ResolveGLPK(lp, true);
   ASSERT_EQ(exato.estado, EstadoGLPK::Otimo);
-  EXPECT_LE(Relativo(z, exato.z), kTolRelativa)
-      << z << " GLPK " << ref.z << " exato " << exato.z;
+  EXPECT_LE(Relativo(z, exato.z), kTolRelativa) << z << " GLPK " << ref.z << " exato " << exato.z;
 }
 
 // The weights of a result row as a point of the reference LP (w = w+ - w-).
@@ -101,8 +100,8 @@ void ComparaPadrao(teste::ProblemaAleatorio& p, const Status& st, Contagem& cont
   const bool semLinhasExtras = dea.NumRestricoes <= 0 && dea.NumRestrVirtuais <= 0;
   for (int k : DMUsComparadas(N)) {
     SCOPED_TRACE(testing::Message() << "padrao, DMU " << k);
-    const LPDenso lp = teste::MontaLPReferencia(dea, k, p.modelo, p.orientacao, Fronteira::Padrao,
-                                                p.normalizar);
+    const LPDenso lp =
+        teste::MontaLPReferencia(dea, k, p.modelo, p.orientacao, Fronteira::Padrao, p.normalizar);
     const teste::ResultadoGLPK ref = teste::ResolveGLPK(lp);
     const model::TLinhaResult& r = dea.MatResult[k];
     ASSERT_NE(ref.estado, EstadoGLPK::Outro);

@@ -14,7 +14,9 @@ class GradeTeste : public engine::VistaGrade {
  public:
   explicit GradeTeste(std::vector<std::vector<std::string>> linhas) : linhas_(std::move(linhas)) {}
   int RowCount() const override { return static_cast<int>(linhas_.size()); }
-  int ColCount() const override { return linhas_.empty() ? 0 : static_cast<int>(linhas_[0].size()); }
+  int ColCount() const override {
+    return linhas_.empty() ? 0 : static_cast<int>(linhas_[0].size());
+  }
   std::string Cell(int col, int row) const override { return linhas_.at(row).at(col); }
   std::string& operator()(int col, int row) { return linhas_.at(row).at(col); }
 

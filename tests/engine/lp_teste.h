@@ -20,7 +20,9 @@ class LPTeste {
 
   // Writes the tableau (rows in the solver's order, row m+1 holding `auxiliar`).
   void Monta(double auxiliar = 0.0);
-  void Resolve() { engine::Simplex(T.data(), W, m(), n_, m1(), m2(), m3(), status, col.data(), lin.data()); }
+  void Resolve() {
+    engine::Simplex(T.data(), W, m(), n_, m1(), m2(), m3(), status, col.data(), lin.data());
+  }
 
   int m() const { return m1() + m2() + m3(); }
   int m1() const { return static_cast<int>(le_.size()); }

@@ -39,8 +39,8 @@ TEST(PLCertificado, RespostaAceitaFicaComoOSimplexADeixou) {
         int status = -1;
         Simplex(*simples, m, n, m - 1, 0, 1, status, col, lin);
         InfoPL info;
-        ResolveCertificado(dea.MatSimplex, m, n, 1, dea.StatusSimplex, dea.VarColuna,
-                           dea.VarLinha, &info);
+        ResolveCertificado(dea.MatSimplex, m, n, 1, dea.StatusSimplex, dea.VarColuna, dea.VarLinha,
+                           &info);
         EXPECT_EQ(info.rota, RotaPL::Prescrita);
         EXPECT_EQ(dea.StatusSimplex, status);
         EXPECT_EQ(dea.VarColuna, col);
@@ -103,8 +103,7 @@ TEST(PLCertificado, SemOtimoSoComInviabilidadeProvada) {
   for (int k = 1; k <= dea.NumDMU; ++k) {
     EXPECT_EQ(ResolvePadraoDMU(dea, k, Modelo::CCR, Orientacao::Input, false), StatusInviavel);
     EXPECT_EQ(dea.MatResult[k][0], MarcadorSemOtimo);
-    EXPECT_EQ(ResolveInvertidoDMU(dea, k, Modelo::BCC, Orientacao::Input, false),
-              StatusInviavel);
+    EXPECT_EQ(ResolveInvertidoDMU(dea, k, Modelo::BCC, Orientacao::Input, false), StatusInviavel);
   }
 }
 

@@ -82,7 +82,9 @@ ProblemaAleatorio ProblemaVariado(std::uint32_t semente) {
   auto& dea = *p.dea;
   // Mostly small problems, a few of the largest size.
   const double forma = Uniforme(g, 0.0, 1.0);
-  dea.NumDMU = forma < 0.03 ? model::MaxDMU : forma < 0.12 ? Inteiro(g, 31, 149) : Inteiro(g, 1, 30);
+  dea.NumDMU = forma < 0.03   ? model::MaxDMU
+               : forma < 0.12 ? Inteiro(g, 31, 149)
+                              : Inteiro(g, 1, 30);
   const int variaveis = Inteiro(g, 2, model::MaxVariaveis);
   dea.NumInputs = Inteiro(g, 1, variaveis - 1);
   dea.NumOutputs = variaveis - dea.NumInputs;
@@ -160,8 +162,7 @@ void LimitesVirtuais(Gerador& g, model::VariaveisDEA& dea) {
 
 }  // namespace
 
-ProblemaAleatorio ProblemaDaClasse(ClasseDados classe, LinhasExtras extras,
-                                   std::uint32_t semente) {
+ProblemaAleatorio ProblemaDaClasse(ClasseDados classe, LinhasExtras extras, std::uint32_t semente) {
   Gerador g(semente * 7919u + static_cast<std::uint32_t>(classe) * 131u +
             static_cast<std::uint32_t>(extras));
   ProblemaAleatorio p;

@@ -41,10 +41,10 @@ enum class ClasseDados {
 // Extra rows of a problem of a class.
 enum class LinhasExtras {
   Nenhuma,
-  Regiao,           // assurance-region rows L v_b <= v_a <= U v_b, unscaled
-  RegiaoEscalada,   // the same with the columns scaled
-  RegiaoIgual,      // pairs with L = U (an equality written as two rows), unscaled
-  Virtuais,         // limits on the virtual-weight shares
+  Regiao,          // assurance-region rows L v_b <= v_a <= U v_b, unscaled
+  RegiaoEscalada,  // the same with the columns scaled
+  RegiaoIgual,     // pairs with L = U (an equality written as two rows), unscaled
+  Virtuais,        // limits on the virtual-weight shares
 };
 ProblemaAleatorio ProblemaDaClasse(ClasseDados classe, LinhasExtras extras, std::uint32_t semente);
 

@@ -34,13 +34,28 @@ struct CasoCriterios {
 
 TEST(SelecaoCriterios, ExemplosEDesempate) {
   const std::vector<CasoCriterios> casos = {
-      {"2, 1 e 3 eficientes", {0.80, 0.85, 0.90}, {2, 1, 3}, {0, 5, 10}, {5, 10, 0},
-       {2.5, 7.5, 5.0}, 2},
-      {"2, 0 e 3 eficientes", {0.80, 0.85, 0.90}, {2, 0, 3}, {0, 5, 10}, {10, 30, 0},
-       {5.0, 17.5, 5.0}, 2},
+      {"2, 1 e 3 eficientes",
+       {0.80, 0.85, 0.90},
+       {2, 1, 3},
+       {0, 5, 10},
+       {5, 10, 0},
+       {2.5, 7.5, 5.0},
+       2},
+      {"2, 0 e 3 eficientes",
+       {0.80, 0.85, 0.90},
+       {2, 0, 3},
+       {0, 5, 10},
+       {10, 30, 0},
+       {5.0, 17.5, 5.0},
+       2},
       {"nenhum eficiente", {0.80, 0.85, 0.90}, {0, 0, 0}, {0, 5, 10}, {0, 0, 0}, {0, 2.5, 5.0}, 3},
-      {"empate: o primeiro vence", {0.80, 0.90, 0.90}, {1, 1, 1}, {0, 10, 10}, {0, 0, 0},
-       {0, 5, 5}, 2},
+      {"empate: o primeiro vence",
+       {0.80, 0.90, 0.90},
+       {1, 1, 1},
+       {0, 10, 10},
+       {0, 0, 0},
+       {0, 5, 5},
+       2},
       {"um candidato", {0.75}, {2}, {0}, {0}, {0}, 1},
       {"todos iguais", {0.7, 0.7, 0.7}, {2, 2, 2}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 1},
   };
@@ -113,9 +128,9 @@ TEST(Selecao, QuandoTodasAsVariaveisEntramNadaEPontuado) {
   EXPECT_EQ(s->NumCandidatos, 0);
   EXPECT_FALSE(s->EmVigor);
   for (int o = 1; o <= 20; ++o) {
-    const auto ccr = teste::ResolveGLPK(teste::MontaLPReferencia(
-        *original, o, engine::Modelo::CCR, engine::Orientacao::Input, engine::Fronteira::Padrao,
-        false));
+    const auto ccr = teste::ResolveGLPK(teste::MontaLPReferencia(*original, o, engine::Modelo::CCR,
+                                                                 engine::Orientacao::Input,
+                                                                 engine::Fronteira::Padrao, false));
     EXPECT_NEAR(dea.MatResult[o][0], ccr.z, 1e-7);
     // EfPadrao as the last candidate, the full model, leaves it.
     EXPECT_EQ(dea.EfPadrao[o], dea.MatResult[o][0]);
@@ -132,7 +147,8 @@ std::unique_ptr<model::VariaveisDEA> Empacotado(const model::VariaveisDEA& origi
   dea->NumInputs = inputs;
   dea->NumOutputs = s.NumSelecionadas - inputs;
   for (int o = 1; o <= original.NumDMU; ++o) {
-    for (int p = 1; p <= s.NumSelecionadas; ++p) dea->MatDados[o][p] = original.MatDados[o][s.OrdemVar[p]];
+    for (int p = 1; p <= s.NumSelecionadas; ++p)
+      dea->MatDados[o][p] = original.MatDados[o][s.OrdemVar[p]];
   }
   return dea;
 }
@@ -152,11 +168,12 @@ TEST(Selecao, ModeloFinalNasDuasFronteiras) {
     EXPECT_EQ(dea.NumInputs, ref->NumInputs);
     EXPECT_EQ(dea.NumOutputs, ref->NumOutputs);
     for (int o = 1; o <= 12; ++o) {
-      for (int c = 1; c <= 6; ++c) EXPECT_EQ(dea.MatDados[o][c], c <= 4 ? ref->MatDados[o][c] : 0.0);
+      for (int c = 1; c <= 6; ++c)
+        EXPECT_EQ(dea.MatDados[o][c], c <= 4 ? ref->MatDados[o][c] : 0.0);
       const auto padrao = teste::ResolveGLPK(
           teste::MontaLPReferencia(*ref, o, modelo, orientacao, engine::Fronteira::Padrao, false));
-      const auto invertida = teste::ResolveGLPK(
-          teste::MontaLPReferencia(*ref, o, modelo, orientacao, engine::Fronteira::Invertida, false));
+      const auto invertida = teste::ResolveGLPK(teste::MontaLPReferencia(
+          *ref, o, modelo, orientacao, engine::Fronteira::Invertida, false));
       EXPECT_NEAR(dea.MatResult[o][0], padrao.z, 1e-7) << "DMU " << o;
       EXPECT_NEAR(dea.ObjInvertida[o], invertida.z, 1e-7) << "DMU " << o;
     }
@@ -242,11 +259,12 @@ TEST(Selecao, RestricoesSoNaFronteiraInvertidaConfereComGLPK) {
   for (int o = 1; o <= 12; ++o) {
     auto semRestricoes = std::make_unique<model::VariaveisDEA>(*ref);
     semRestricoes->NumRestricoes = 0;
-    const auto padraoLivre = teste::ResolveGLPK(teste::MontaLPReferencia(
-        *semRestricoes, o, engine::Modelo::CCR, engine::Orientacao::Input,
-        engine::Fronteira::Padrao, false));
-    const auto invertida = teste::ResolveGLPK(teste::MontaLPReferencia(
-        *ref, o, engine::Modelo::CCR, engine::Orientacao::Input, engine::Fronteira::Invertida, true));
+    const auto padraoLivre = teste::ResolveGLPK(
+        teste::MontaLPReferencia(*semRestricoes, o, engine::Modelo::CCR, engine::Orientacao::Input,
+                                 engine::Fronteira::Padrao, false));
+    const auto invertida = teste::ResolveGLPK(
+        teste::MontaLPReferencia(*ref, o, engine::Modelo::CCR, engine::Orientacao::Input,
+                                 engine::Fronteira::Invertida, true));
     EXPECT_NEAR(dea.MatResult[o][0], padraoLivre.z, 1e-7) << "standard frontier: no rows";
     EXPECT_NEAR(dea.ObjInvertida[o], invertida.z, 1e-7) << "DMU " << o;
   }

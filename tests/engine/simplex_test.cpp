@@ -57,7 +57,7 @@ TEST(Simplex, MaxLinhaEscolheAPrimeiraDasMaiores) {
       {{0, -3, 3}, {0, 1, 2}, RegraColuna::Absoluta, 1, -3},  // keeps its sign
       {{0, 1, -2, 2}, {0, 1, 2, 3}, RegraColuna::Absoluta, 2, -2},
       {{0, 7, 1}, {0, 2}, RegraColuna::Simples, 2, 1},  // only listed columns count
-      {{0, 7}, {0}, RegraColuna::Simples, 0, 0},      // empty list
+      {{0, 7}, {0}, RegraColuna::Simples, 0, 0},        // empty list
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::PrintToString(c.linha) + " " + testing::PrintToString(c.lista));
@@ -121,8 +121,11 @@ TEST(Simplex, FimDaFase1NaFronteiraDaTolerancia) {
   const struct {
     double b;
     int status;
-  } casos[] = {{0.0, StatusOtimo}, {5e-7, StatusOtimo}, {1e-6, StatusOtimo},
-               {1.5e-6, StatusInviavel}, {1.0, StatusInviavel}};
+  } casos[] = {{0.0, StatusOtimo},
+               {5e-7, StatusOtimo},
+               {1e-6, StatusOtimo},
+               {1.5e-6, StatusInviavel},
+               {1.0, StatusInviavel}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.b);
     LPTeste lp(1);
@@ -183,17 +186,15 @@ TEST(Simplex, SegundoLPDaAvaliacaoCruzadaComUmInputEUmOutput) {
   // (0.5 and 1) and minimises the other's virtual output. Both equality rows
   // take the two columns in phase 1, and the single feasible point v = 1,
   // u = 0.5 comes back as the optimum.
-  const struct {
-    double outroY, efic, proprioY;
-  } casos[] = {{2.0, 0.5, 1.0}, {1.0, 1.0, 2.0}};
+  const struct { double outroY, efic, proprioY; } casos[] = {{2.0, 0.5, 1.0}, {1.0, 1.0, 2.0}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.efic);
-    std::vector<double> T = {0, 0, -c.outroY,           // minus the other's virtual output
-                             0, 1, -1,                  // DMU 1: u - v <= 0
-                             0, 1, -2,                  // DMU 2: 2u - v <= 0
-                             0, c.efic, -c.proprioY,    // u.y_o - E_o v.x_o = 0
-                             1, -1, 0,                  // v.x of the other DMU = 1
-                             0, 0, 0};
+    std::vector<double> T = {0, 0,      -c.outroY,    // minus the other's virtual output
+                             0, 1,      -1,           // DMU 1: u - v <= 0
+                             0, 1,      -2,           // DMU 2: 2u - v <= 0
+                             0, c.efic, -c.proprioY,  // u.y_o - E_o v.x_o = 0
+                             1, -1,     0,            // v.x of the other DMU = 1
+                             0, 0,      0};
     std::vector<std::uint8_t> col(3), lin(5);
     int status = -1;
     Simplex(T.data(), 3, 4, 2, 2, 0, 2, status, col.data(), lin.data());
@@ -243,8 +244,10 @@ TEST(Simplex, RuidoNoObjetivoNaoEhMelhora) {
     int status;
     double z;
   } casos[] = {
-      {5e-10, true, StatusOtimo, 0.0},      {2e-9, true, StatusOtimo, 2e-9},
-      {5e-7, false, StatusOtimo, 0.0},      {2e-6, false, StatusIlimitado, 0.0},
+      {5e-10, true, StatusOtimo, 0.0},
+      {2e-9, true, StatusOtimo, 2e-9},
+      {5e-7, false, StatusOtimo, 0.0},
+      {2e-6, false, StatusIlimitado, 0.0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.c);
@@ -362,16 +365,22 @@ TEST(Simplex, LPsAleatoriosComoGLPK) {
     lp.Monta();
     lp.Resolve();
     const auto r = teste::ResolveGLPK(ref);
-    SCOPED_TRACE(testing::Message() << "caso " << caso << " n=" << n << " m1=" << m1
-                                    << " m2=" << m2 << " m3=" << m3);
+    SCOPED_TRACE(testing::Message()
+                 << "caso " << caso << " n=" << n << " m1=" << m1 << " m2=" << m2 << " m3=" << m3);
     switch (r.estado) {
       case teste::EstadoGLPK::Otimo:
         ++contagem[0];
         ASSERT_EQ(lp.status, StatusOtimo);
         EXPECT_NEAR(lp.z(), r.z, 1e-7 * std::max(1.0, std::abs(r.z)));
         break;
-      case teste::EstadoGLPK::Inviavel: ++contagem[1]; EXPECT_EQ(lp.status, StatusInviavel); break;
-      case teste::EstadoGLPK::Ilimitado: ++contagem[2]; EXPECT_EQ(lp.status, StatusIlimitado); break;
+      case teste::EstadoGLPK::Inviavel:
+        ++contagem[1];
+        EXPECT_EQ(lp.status, StatusInviavel);
+        break;
+      case teste::EstadoGLPK::Ilimitado:
+        ++contagem[2];
+        EXPECT_EQ(lp.status, StatusIlimitado);
+        break;
       case teste::EstadoGLPK::Outro: ADD_FAILURE() << "GLPK falhou"; break;
     }
   }
