@@ -390,7 +390,8 @@ TEST(ClassesDeDados, InvertidaInputIgualAoLayoutOriginal) {
   }
   std::printf("%d otimos iguais ao layout original a 1e-12, %d decididos pelo simplex exato\n",
               iguais, decididas);
-  EXPECT_GT(iguais + decididas, 4000);
+  // Enough of them compared: about 1700 LPs per seed reach a comparison.
+  EXPECT_GT(iguais + decididas, 1000 * kSementes);
 }
 
 // Both frontiers on several threads against one thread, bit for bit: every
