@@ -260,17 +260,15 @@ struct Relatorio {
   std::vector<std::string> dmus;
   std::vector<std::vector<double>> eficiencias;  // padrão, invertida, composta, composta*
   std::vector<std::vector<double>> pesos;        // V weights, then the free variable for BCC
-  std::vector<std::vector<std::vector<double>>>
-      alvos;  // [dmu][variável]: atual, radial, folga, alvo
+  std::vector<std::vector<std::vector<double>>> alvos;  // [dmu][variável]: atual, radial, folga, alvo
   std::vector<std::string> benchmarks;
-  std::vector<std::vector<double>> lambdas;  // [dmu][benchmark]
+  std::vector<std::vector<double>> lambdas;      // [dmu][benchmark]
 };
 
 Relatorio Le(const CasoFixture& caso) {
   const std::string bytes = LeBytes(Fixture(caso.fixture));
   std::vector<std::string> linhas;
-  for (std::string::size_type i = 0, fim; (fim = bytes.find("\r\n", i)) != std::string::npos;
-       i = fim + 2) {
+  for (std::string::size_type i = 0, fim; (fim = bytes.find("\r\n", i)) != std::string::npos; i = fim + 2) {
     linhas.push_back(rtl::Cp1252ToUtf8(bytes.substr(i, fim - i)));
   }
   const auto apos = [&](const std::string& titulo) {
@@ -278,11 +276,9 @@ Relatorio Le(const CasoFixture& caso) {
     EXPECT_NE(it, linhas.end()) << titulo;
     return static_cast<std::size_t>(it - linhas.begin()) + 1;
   };
-  const auto numeros = [&](const std::vector<std::string>& campos, std::size_t de,
-                           std::size_t ate) {
+  const auto numeros = [&](const std::vector<std::string>& campos, std::size_t de, std::size_t ate) {
     std::vector<double> v;
-    for (std::size_t i = de; i < ate && i < campos.size(); ++i)
-      v.push_back(Numero(campos[i], caso.formato));
+    for (std::size_t i = de; i < ate && i < campos.size(); ++i) v.push_back(Numero(campos[i], caso.formato));
     return v;
   };
   const int V = caso.I + caso.O;
@@ -294,8 +290,7 @@ Relatorio Le(const CasoFixture& caso) {
     r.eficiencias.push_back(numeros(campos, 1, 5));
   }
   l = apos(std::string(30, '-')) + 1;
-  for (int i = 0; i < caso.N; ++i)
-    r.pesos.push_back(numeros(Campos(linhas[l++]), 1, V + (caso.bcc ? 2 : 1)));
+  for (int i = 0; i < caso.N; ++i) r.pesos.push_back(numeros(Campos(linhas[l++]), 1, V + (caso.bcc ? 2 : 1)));
   l = apos("Alvos ") + 2;
   for (int i = 0; i < caso.N; ++i) {
     l += 3;  // the name with the efficiency, an empty line, the heading

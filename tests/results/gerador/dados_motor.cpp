@@ -52,8 +52,7 @@ int main() {
   grade.linhas = N + 1;
   grade.colunas = I + O + 1;
   engine::ExecutaDEA(*dea, grade, bcc ? engine::Modelo::BCC : engine::Modelo::CCR,
-                     output ? engine::Orientacao::Output : engine::Orientacao::Input,
-                     normalizar != 0);
+                     output ? engine::Orientacao::Output : engine::Orientacao::Input, normalizar != 0);
   const int n = I + O + (bcc ? 2 : 0);
   for (int i = 1; i <= N; ++i) {
     std::printf("R");
