@@ -39,16 +39,26 @@ void Resolve(const Bancada& b, int m, int n) {
   ResolveCertificado(*b.T, m, n, 1, *b.status, *b.colunas, *b.linhas);
 }
 
+// DMU k's LP of one frontier and, when there are any, its restriction rows;
+// returns n.
+int MontaComRestricoes(const model::VariaveisDEA& dea, const TableauLP& t, int k, Modelo modelo,
+                       Orientacao orientacao, Fronteira fronteira, bool normalizar) {
+  const DadosDEA d = DadosDe(dea);
+  const int n = fronteira == Fronteira::Padrao ? MontaModeloPadrao(t, d, k, modelo, orientacao)
+                                               : MontaModeloInvertido(t, d, k, modelo, orientacao);
+  if (Restricoes(dea) > 0) {
+    AplicaRestricoes(t, d, n, dea.MatRestr, dea.NumRestricoes, fronteira, normalizar);
+  }
+  return n;
+}
+
 // DMU k's standard-frontier LP on the bench b; reads dea, writes only MatResult[k].
 int PadraoEm(model::VariaveisDEA& dea, const Bancada& b, int k, Modelo modelo,
              Orientacao orientacao, bool normalizar) {
   const TableauLP t = TableauDe(*b.T);
   const DadosDEA d = DadosDe(dea);
   const int R = Restricoes(dea);
-  const int n = MontaModeloPadrao(t, d, k, modelo, orientacao);
-  if (R > 0) {
-    AplicaRestricoes(t, d, n, dea.MatRestr, dea.NumRestricoes, Fronteira::Padrao, normalizar);
-  }
+  const int n = MontaComRestricoes(dea, t, k, modelo, orientacao, Fronteira::Padrao, normalizar);
   const int V =
       dea.NumRestrVirtuais > 0 ? AplicaVirtuais(t, d, k, n, dea.NumRestricoes, dea.LimVirtuais) : 0;
   const int m = dea.NumDMU + R + V + 1;
@@ -65,12 +75,8 @@ int PadraoEm(model::VariaveisDEA& dea, const Bancada& b, int k, Modelo modelo,
 int InvertidoEm(model::VariaveisDEA& dea, const Bancada& b, int k, Modelo modelo,
                 Orientacao orientacao, bool normalizar) {
   const TableauLP t = TableauDe(*b.T);
-  const DadosDEA d = DadosDe(dea);
   const int R = Restricoes(dea);
-  const int n = MontaModeloInvertido(t, d, k, modelo, orientacao);
-  if (R > 0) {
-    AplicaRestricoes(t, d, n, dea.MatRestr, dea.NumRestricoes, Fronteira::Invertida, normalizar);
-  }
+  const int n = MontaComRestricoes(dea, t, k, modelo, orientacao, Fronteira::Invertida, normalizar);
   const int m = dea.NumDMU + R + 1;
   // Only the optimum is kept, so input orientation's LP is solved in the
   // layout that pivots fast (same LP, same optimum).
@@ -89,16 +95,6 @@ struct Trabalhador {
   ContagemRotas conta;
   std::exception_ptr erro;
 };
-
-void SomaContagem(ContagemRotas& total, const ContagemRotas& c) {
-  total.total += c.total;
-  total.glpk += c.glpk;
-  total.exata += c.exata;
-  total.incertas += c.incertas;
-  total.semOtimo += c.semOtimo;
-  total.repeticoes += c.repeticoes;
-  total.orcamentos += c.orcamentos;
-}
 
 // resolve(bancada, k) for k = 1..N. On threads > 1, DMUs 1..N-1 are shared out
 // among the calling thread and threads-1 workers, each on its own bench; the
@@ -145,7 +141,7 @@ void PorDMU(model::VariaveisDEA& dea, int threads, F resolve) {
   for (std::thread& t : threadsAbertas) t.join();
   ContagemRotas& conta = ContagemDaThread();
   for (const Trabalhador& w : bancadas) {
-    SomaContagem(conta, w.conta);
+    conta.Soma(w.conta);
     if (!erro && w.erro) erro = w.erro;
   }
   if (erro) std::rethrow_exception(erro);

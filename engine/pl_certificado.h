@@ -97,6 +97,17 @@ struct ContagemRotas {
   long total = 0, glpk = 0, exata = 0, incertas = 0, semOtimo = 0;
   long repeticoes = 0, orcamentos = 0;  // early stops of Simplex
   InfoPL ultima;
+
+  // Adds another thread's (or another run's) counts; `ultima` stays.
+  void Soma(const ContagemRotas& c) {
+    total += c.total;
+    glpk += c.glpk;
+    exata += c.exata;
+    incertas += c.incertas;
+    semOtimo += c.semOtimo;
+    repeticoes += c.repeticoes;
+    orcamentos += c.orcamentos;
+  }
 };
 ContagemRotas& ContagemDaThread();
 

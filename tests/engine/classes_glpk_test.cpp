@@ -241,14 +241,6 @@ Linha Conta(const std::string& nome, const ContagemRotas& c) {
   return {nome, c.total, c.glpk + c.exata + c.incertas, c.exata, c.incertas, c.semOtimo};
 }
 
-void Soma(ContagemRotas& total, const ContagemRotas& c) {
-  total.total += c.total;
-  total.glpk += c.glpk;
-  total.exata += c.exata;
-  total.incertas += c.incertas;
-  total.semOtimo += c.semOtimo;
-}
-
 const char* NomeClasse(ClasseDados c) {
   switch (c) {
     case ClasseDados::Uniforme: return "uniforme 150x10+10";
@@ -308,12 +300,12 @@ TEST(ClassesDeDados, RespostasCertificadas) {
         if (extras == LinhasExtras::Nenhuma) {
           c = {};
           if (!zeros(classe)) VerificaAvaliacaoCruzada(dea, f, caso);
-          Soma(cruzada, c);
+          cruzada.Soma(c);
           c = {};
           VerificaSelecao(p, f, caso);
-          Soma(selecao, c);
+          selecao.Soma(c);
         }
-        Soma(execucao, r);
+        execucao.Soma(r);
       }
       tabela.push_back(Conta(nome, execucao));
       if (extras == LinhasExtras::Nenhuma) {
