@@ -42,15 +42,29 @@ void LimitesDasVariaveis(const double* C, int Wc, int m, int n, int m3, double* 
       if (a(i, c) > 0.0) limite[c] = std::min(limite[c], b / a(i, c));
     }
   }
+  // A column is open while its bound is infinite or negative: a row in which
+  // it has a negative coefficient bounds nothing (but the column's partner),
+  // so such rows are passed over without summing.
+  std::array<bool, MaxNum + 1> aberta;
+  auto abre = [&](int c) { aberta[c] = limite[c] < 0.0 || limite[c] == HUGE_VAL; };
+  for (int c = 1; c <= n; ++c) abre(c);
   for (int i = 1; i <= m - m3; ++i) {
+    int abertas = 0;  // counted up to 2: a partner takes at most one away
+    for (int j = 1; j <= n && abertas < 2; ++j) abertas += aberta[j] && a(i, j) < 0.0;
+    if (abertas >= 2) continue;
     for (int c = 1; c <= n; ++c) {
       if (!(a(i, c) > 0.0) || limite[c] != HUGE_VAL) continue;
+      const int p = parceiro(c);
+      if (abertas - (p != 0 && aberta[p] && a(i, p) < 0.0) > 0) continue;
       double resto = C[i * Wc];  // b plus the most the negative terms can give
       for (int j = 1; j <= n && resto < HUGE_VAL; ++j) {
-        if (a(i, j) >= 0.0 || j == parceiro(c)) continue;
+        if (a(i, j) >= 0.0 || j == p) continue;
         resto += limite[j] < 0.0 ? HUGE_VAL : -a(i, j) * limite[j];
       }
-      if (resto < HUGE_VAL) limite[c] = -1.0 - resto / a(i, c);
+      if (resto < HUGE_VAL) {
+        limite[c] = -1.0 - resto / a(i, c);
+        abre(c);
+      }
     }
   }
   // Bounds from the second pass are kept negative until it ends, so that
@@ -58,6 +72,50 @@ void LimitesDasVariaveis(const double* C, int Wc, int m, int n, int m3, double* 
   for (int c = 1; c <= n; ++c) {
     if (limite[c] == HUGE_VAL) limite[c] = 0.0;
     if (limite[c] < 0.0) limite[c] = -1.0 - limite[c];
+  }
+}
+
+// Rows i..i+k-1 (k <= 4) at x: lado the sum of a_ic x_c, escala bMax plus
+// the sum of their magnitudes, each summed in column order; the rows are
+// summed side by side so that their additions overlap.
+void SomaLinhas(const double* C, int Wc, int i, int k, int n, const double* x, double bMax,
+                std::array<double, 4>& lado, std::array<double, 4>& escala) {
+  const double* r[4];
+  for (int j = 0; j < 4; ++j) r[j] = C + (i + std::min(j, k - 1)) * Wc;
+  double l0 = 0.0, l1 = 0.0, l2 = 0.0, l3 = 0.0;
+  double e0 = bMax, e1 = bMax, e2 = bMax, e3 = bMax;
+  for (int c = 1; c <= n; ++c) {
+    const double xc = x[c];
+    const double t0 = -r[0][c] * xc, t1 = -r[1][c] * xc, t2 = -r[2][c] * xc, t3 = -r[3][c] * xc;
+    l0 += t0;
+    l1 += t1;
+    l2 += t2;
+    l3 += t3;
+    e0 += std::fabs(t0);
+    e1 += std::fabs(t1);
+    e2 += std::fabs(t2);
+    e3 += std::fabs(t3);
+  }
+  lado = {l0, l1, l2, l3};
+  escala = {e0, e1, e2, e3};
+}
+
+// The reduced costs c_c - y.A_c (rc) and cMax plus the magnitudes of their
+// terms (escala), each summed in row order, for all columns at once.
+void CustosReduzidos(const double* C, int Wc, int m, int n, const double* y, double cMax,
+                     double* rc, double* escala) {
+  for (int c = 1; c <= n; ++c) {
+    rc[c] = C[c];
+    escala[c] = cMax;
+  }
+  for (int i = 1; i <= m; ++i) {
+    const double yi = y[i];
+    const double* linha = C + i * Wc;
+    for (int c = 1; c <= n; ++c) {
+      const double t = yi * -linha[c];
+      rc[c] -= t;
+      escala[c] += std::fabs(t);
+    }
   }
 }
 
@@ -103,14 +161,12 @@ double DesvioCertificado(const double* C, int Wc, int m, int n, int m3, const do
   for (int i = 1; i <= m; ++i) bMax = std::max(bMax, std::fabs(C[i * Wc]));
   for (int c = 1; c <= n; ++c) cMax = std::max(cMax, std::fabs(C[c]));
   double escalaLinhas = 0.0;
+  std::array<double, 4> lados, escalas;
   for (int i = 1; i <= m; ++i) {
+    const int k = (i - 1) % 4;
+    if (k == 0) SomaLinhas(C, Wc, i, std::min(4, m - i + 1), n, x, bMax, lados, escalas);
     const double b = C[i * Wc];
-    double lado = 0.0, escala = bMax;
-    for (int c = 1; c <= n; ++c) {
-      const double t = a(i, c) * x[c];
-      lado += t;
-      escala += std::fabs(t);
-    }
+    const double lado = lados[k], escala = escalas[k];
     const double r = lado - b;
     conta(i <= m1 ? r : std::fabs(r), escala);
     if (!(r == r)) pior = HUGE_VAL;
@@ -141,19 +197,16 @@ double DesvioCertificado(const double* C, int Wc, int m, int n, int m3, const do
   for (int c = 1; c <= n; ++c) zp0 += std::fabs(C[c] * x[c]);
   // (at least 1, the optima being compared as relative errors of at least 1)
   const double escalaObjetivo = std::max({1.0, zp0, std::fabs(z)});
-  std::array<double, MaxNum + 1> limite;
-  LimitesDasVariaveis(C, Wc, m, n, m3, limite.data());
+  std::array<double, MaxNum + 1> custos, escalasCustos, limite;
+  CustosReduzidos(C, Wc, m, n, y, cMax, custos.data(), escalasCustos.data());
+  bool limitesProntos = false;
   for (int c = 1; c <= n; ++c) {
-    const double cc = C[c];
-    double rc = cc, escala = cMax;
-    for (int i = 1; i <= m; ++i) {
-      const double t = y[i] * a(i, c);
-      rc -= t;
-      escala += std::fabs(t);
-    }
-    conta(rc == rc ? rc : HUGE_VAL, escala);
+    const double rc = custos[c];
+    conta(rc == rc ? rc : HUGE_VAL, escalasCustos[c]);
     // A bound on the objective's own error: held to EpsGanho.
     if (rc > 0.0) {
+      if (!limitesProntos) LimitesDasVariaveis(C, Wc, m, n, m3, limite.data());
+      limitesProntos = true;
       conta(rc * std::max(limite[c], std::fabs(x[c])) * (EpsCertificado / EpsGanho),
             escalaObjetivo);
     }
