@@ -70,12 +70,10 @@ bool DesempateFavorece(const double* T, int W, int n, int ip, int i2, int kp, Ra
   return false;
 }
 
-// -rhs / entrada; a right-hand side of 0 (every DMU row) gives the signed zero
-// of the division without dividing.
-double Razao(double rhs, double entrada) {
-  if (rhs == 0.0) return std::signbit(rhs) != std::signbit(entrada) ? 0.0 : -0.0;
-  return -rhs / entrada;
-}
+// The ratio of a qualifying row (entrada below -TolPivo). Always divided, even
+// for a right-hand side of 0 (every DMU row), whose signed zero the division
+// gives as well: a branch on it would be taken at random.
+double Razao(double rhs, double entrada) { return -rhs / entrada; }
 
 // The ratio test over the rows linha(1..count).
 template <class Linha>
