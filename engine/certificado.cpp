@@ -47,8 +47,12 @@ void LimitesDasVariaveis(const double* C, int Wc, int m, int n, int m3, double* 
   // so such rows are passed over without summing.
   std::array<bool, MaxNum + 1> aberta;
   auto abre = [&](int c) { aberta[c] = limite[c] < 0.0 || limite[c] == HUGE_VAL; };
-  for (int c = 1; c <= n; ++c) abre(c);
-  for (int i = 1; i <= m - m3; ++i) {
+  int porLimitar = 0;  // columns still without a bound; none left ends the pass
+  for (int c = 1; c <= n; ++c) {
+    abre(c);
+    porLimitar += limite[c] == HUGE_VAL;
+  }
+  for (int i = 1; i <= m - m3 && porLimitar > 0; ++i) {
     int abertas = 0;  // counted up to 2: a partner takes at most one away
     for (int j = 1; j <= n && abertas < 2; ++j) abertas += aberta[j] && a(i, j) < 0.0;
     if (abertas >= 2) continue;
@@ -64,6 +68,7 @@ void LimitesDasVariaveis(const double* C, int Wc, int m, int n, int m3, double* 
       if (resto < HUGE_VAL) {
         limite[c] = -1.0 - resto / a(i, c);
         abre(c);
+        --porLimitar;
       }
     }
   }
