@@ -1,8 +1,12 @@
-// The team of worker threads: workers wait on a condition variable for the
-// next job's generation, run its task on their own bench and report back.
+// The team of worker threads: workers wait for the next job's generation, run
+// its task on their own bench and report back. Jobs come in quick succession
+// (the loops of one analysis), so both sides spin a little before they sleep
+// on a condition variable: a wake-up through it costs tens of microseconds.
 #include "engine/equipe_threads.h"
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -27,6 +31,28 @@ struct Membro {
   Bancada BancadaPropria() { return {&T, &colunas, &linhas, &status}; }
 };
 
+// How long a side spins before it sleeps.
+constexpr auto Espera = std::chrono::microseconds(200);
+
+void Pausa() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+// Spins until pronto() or Espera has passed; returns pronto().
+template <class F>
+bool Gira(F pronto) {
+  const auto limite = std::chrono::steady_clock::now() + Espera;
+  for (int i = 1;; ++i) {
+    if (pronto()) return true;
+    Pausa();
+    if (i % 64 == 0 && std::chrono::steady_clock::now() > limite) return pronto();
+  }
+}
+
 class Equipe {
  public:
   ~Equipe() { Encerra(); }
@@ -37,7 +63,7 @@ class Equipe {
 
  private:
   void Cresce(int trabalhadores);
-  void Trabalha(Membro& w, int indice);
+  void Trabalha(Membro& w, int indice, std::uint64_t vista);
   void Falhou(std::exception_ptr erro);
 
   std::mutex umTrabalho_;  // held by the job running
@@ -46,10 +72,12 @@ class Equipe {
   std::vector<std::unique_ptr<Membro>> membros_;
   const TarefaEquipe* tarefa_ = nullptr;
   std::atomic<bool>* parar_ = nullptr;
-  int convocados_ = 0;  // workers 0..convocados_-1 take part in the job
-  int pendentes_ = 0;   // of those, the ones still running it
-  unsigned long geracao_ = 0;
-  bool encerrar_ = false;
+  // The job's generation (high 32 bits) and the workers it calls, 0..n-1 (low
+  // 32 bits), read at once so that a late worker never pairs one job's
+  // generation with another's count; changed under m_.
+  std::atomic<std::uint64_t> chamada_{0};
+  std::atomic<int> pendentes_{0};  // of the workers called, the ones still running
+  std::atomic<bool> encerrar_{false};
   std::exception_ptr erro_;
 };
 
@@ -57,33 +85,34 @@ void Equipe::Cresce(int trabalhadores) {
   while (static_cast<int>(membros_.size()) < trabalhadores) {
     auto w = std::make_unique<Membro>();
     const int indice = static_cast<int>(membros_.size());
-    w->thread = std::thread(&Equipe::Trabalha, this, std::ref(*w), indice);
+    w->thread = std::thread(&Equipe::Trabalha, this, std::ref(*w), indice, chamada_.load());
     membros_.push_back(std::move(w));
   }
 }
 
-void Equipe::Trabalha(Membro& w, int indice) {
-  unsigned long vista = 0;
-  std::unique_lock<std::mutex> lk(m_);
+// `vista` is the call that stood when the worker was started: not its job.
+void Equipe::Trabalha(Membro& w, int indice, std::uint64_t vista) {
   for (;;) {
-    inicio_.wait(lk, [&] { return encerrar_ || (geracao_ != vista && indice < convocados_); });
+    auto novo = [&] { return encerrar_ || chamada_ != vista; };
+    if (!Gira(novo)) {
+      std::unique_lock<std::mutex> lk(m_);
+      inicio_.wait(lk, novo);
+    }
     if (encerrar_) break;
-    vista = geracao_;
-    const TarefaEquipe& tarefa = *tarefa_;
-    lk.unlock();
+    vista = chamada_;
+    if (indice >= static_cast<int>(vista & 0xFFFFFFFFu)) continue;
     ContagemDaThread() = {};
-    std::exception_ptr erro;
     try {
-      tarefa(w.BancadaPropria());
+      (*tarefa_)(w.BancadaPropria());
     } catch (...) {
-      erro = std::current_exception();
+      Falhou(std::current_exception());
     }
     w.conta = ContagemDaThread();
-    if (erro) Falhou(erro);
-    lk.lock();
-    if (--pendentes_ == 0) fim_.notify_one();
+    if (pendentes_.fetch_sub(1) == 1) {
+      const std::lock_guard<std::mutex> lk(m_);
+      fim_.notify_one();
+    }
   }
-  lk.unlock();
   LiberaAmbienteDaThread();
 }
 
@@ -101,8 +130,8 @@ void Equipe::Executa(int trabalhadores, const TarefaEquipe& tarefa, const Bancad
     const std::lock_guard<std::mutex> lk(m_);
     tarefa_ = &tarefa;
     parar_ = &parar;
-    convocados_ = pendentes_ = trabalhadores;
-    ++geracao_;
+    pendentes_ = trabalhadores;
+    chamada_ = ((chamada_ >> 32) + 1) << 32 | static_cast<std::uint32_t>(trabalhadores);
   }
   inicio_.notify_all();
   try {
@@ -110,11 +139,14 @@ void Equipe::Executa(int trabalhadores, const TarefaEquipe& tarefa, const Bancad
   } catch (...) {
     Falhou(std::current_exception());
   }
-  std::unique_lock<std::mutex> lk(m_);
-  fim_.wait(lk, [&] { return pendentes_ == 0; });
-  convocados_ = 0;
+  auto prontos = [&] { return pendentes_ == 0; };
+  if (!Gira(prontos)) {
+    std::unique_lock<std::mutex> lk(m_);
+    fim_.wait(lk, prontos);
+  }
   ContagemRotas& conta = ContagemDaThread();
   for (int i = 0; i < trabalhadores; ++i) conta.Soma(membros_[i]->conta);
+  const std::lock_guard<std::mutex> lk(m_);
   if (erro_) std::rethrow_exception(std::exchange(erro_, nullptr));
 }
 

@@ -109,7 +109,7 @@ int ModeloDoCandidato(const EstadoSelecao& s, int c, int* vars) {
 
 // The iteration's K candidates: candidate c's efficiencies into column c of
 // MatEfCand. Candidate K's model goes into the shared variables, the others'
-// into blocos[0..K-2]. The K LPs of a DMU run in candidate order on one thread,
+// into blocos[0..K-2]. A DMU's LPs run in candidate order, one after the other,
 // so MatResult[o] and EfPadrao[o] end with candidate K's over the others', as
 // when the candidates are solved one after the other.
 void AvaliaCandidatos(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op, int I,
@@ -127,8 +127,13 @@ void AvaliaCandidatos(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSe
       modelos[c] = engine::DadosDe(dea);
     }
   }
-  engine::PorDMU(N, threads, BancadaDaSelecao(s), [&](const Bancada& b, int o) {
-    for (int c = 1; c <= K; ++c) {
+  // Item o <= N: DMU o's LPs; of DMU N all but the last, which item N+1, on
+  // TableauSel after all the others, solves.
+  engine::PorDMU(N + 1, threads, BancadaDaSelecao(s), [&](const Bancada& b, int item) {
+    const int o = std::min(item, N);
+    const int primeiro = item > N ? K : 1;
+    const int ultimo = item == N ? K - 1 : K;
+    for (int c = primeiro; c <= ultimo; ++c) {
       dea.EfPadrao[o] = s.MatEfCand[o][c] = PadraoDaSelecao(dea, b, modelos[c], o, op);
     }
   });
