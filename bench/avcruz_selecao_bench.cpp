@@ -7,11 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "bench/relator_tempos.h"
 #include "engine/avaliacao_cruzada.h"
 #include "engine/selecao_variaveis.h"
 #include "tests/engine/problemas_aleatorios.h"
@@ -58,47 +57,21 @@ void BM_SelecaoVariaveis8Threads(benchmark::State& state) { SelecaoVariaveis(sta
 BENCHMARK(BM_SelecaoVariaveis)->Arg(150)->Arg(57)->Arg(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelecaoVariaveis8Threads)->Arg(57)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps the real time per run of every benchmark (the median when repetitions
-// are asked for, otherwise the fastest repetition) and prints them at the end.
-class Relator : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-      if (!mediana && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
-      const std::string nome = r.run_name.function_name + "/" + r.run_name.args;
-      const double ms = r.GetAdjustedRealTime();
-      auto [it, novo] = tempos_.try_emplace(nome, ms);
-      if (mediana || (!novo && ms < it->second)) it->second = ms;
-    }
-  }
-  void ImprimeTempos() const {
-    std::printf("\nOne thread and 8 threads, ms per run:\n");
-    Linha("cross evaluation 150x10+10", "BM_AvaliacaoCruzada/150");
-    Linha("selection 57x10+10", "BM_SelecaoVariaveis/57");
-  }
+void Linha(const korv::bench::RelatorTempos& relator, const char* rotulo, const char* funcao,
+           const char* args) {
+  const auto* um = relator.Busca(funcao, args);
+  const auto* oito = relator.Busca(std::string(funcao) + "8Threads", args);
+  if (um == nullptr || oito == nullptr) return;
+  std::printf("  %-28s %8.2f   on 8 threads %8.2f   %.1fx\n", rotulo, um->ms, oito->ms,
+              um->ms / oito->ms);
+}
 
- private:
-  void Linha(const char* rotulo, const std::string& nome) const {
-    const auto um = tempos_.find(nome);
-    const auto oito =
-        tempos_.find(nome.substr(0, nome.find('/')) + "8Threads" + nome.substr(nome.find('/')));
-    if (um == tempos_.end() || oito == tempos_.end()) return;
-    std::printf("  %-28s %8.2f   on 8 threads %8.2f   %.1fx\n", rotulo, um->second, oito->second,
-                um->second / oito->second);
-  }
-  std::map<std::string, double> tempos_;
-};
+void ImprimeTempos(const korv::bench::RelatorTempos& relator) {
+  std::printf("\nOne thread and 8 threads, ms per run:\n");
+  Linha(relator, "cross evaluation 150x10+10", "BM_AvaliacaoCruzada", "150");
+  Linha(relator, "selection 57x10+10", "BM_SelecaoVariaveis", "57");
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Relator relator;
-  benchmark::RunSpecifiedBenchmarks(&relator);
-  relator.ImprimeTempos();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korv::bench::RodaBenchmarks(argc, argv, ImprimeTempos); }
