@@ -6,6 +6,7 @@
 #include "advanced/problema_completo.h"
 #include "app/unit_dados.h"
 #include "engine/avaliacao_cruzada.h"
+#include "engine/dea_run.h"
 #include "engine/limites.h"
 #include "platform/forms/combo_box.h"
 #include "platform/rtl/number_format.h"
@@ -82,7 +83,7 @@ void TFormAvCruz::FormShow(forms::Object*) {
   for (int o = 1; o <= P.NumDMU; ++o) P.EfAvCruz[o] = 0.0;
   P.Dados->Close();
   LeValoresDigitados(P);
-  ExecutaAvaliacaoCruzada(P, P.EfAvCruz, P.PesosAvCruz, P.MatAvCruz);
+  ExecutaAvaliacaoCruzada(P, P.EfAvCruz, P.PesosAvCruz, P.MatAvCruz, engine::ThreadsDaMaquina());
   EscreveMatriz();
 }
 

@@ -5,6 +5,7 @@
 #include "advanced/avanzados.h"
 #include "advanced/problema_completo.h"
 #include "app/unit_dados.h"
+#include "engine/dea_run.h"
 #include "engine/limites.h"
 #include "engine/selecao_variaveis.h"
 #include "platform/forms/combo_box.h"
@@ -102,7 +103,7 @@ void TFormSelecao::BitBtn1Click(forms::Object*) {
   opcoes.Orientacao = P.Dados->OrientacaoEscolhida();
   opcoes.Normalizar = P.FormAvanz->NormalizacaoEscolhida();
   opcoes.LinhasGrade = P.Dados->LinhasGrade();
-  ExecutaSelecao(P, P.Selecao, opcoes);
+  ExecutaSelecao(P, P.Selecao, opcoes, engine::ThreadsDaMaquina());
   // The final model's standard frontier has no restriction rows, so no scaling.
   P.EscalaPadrao = {};
   MarcaVariaveisSelecionadas(P);

@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/relator_tempos.h"
 #include "engine/dea_run.h"
 #include "engine/pl_certificado.h"
 #include "tests/engine/problemas_aleatorios.h"
@@ -132,52 +132,21 @@ BENCHMARK(BM_Engine)->Apply(Casos);
 BENCHMARK(BM_Engine8Threads)->Apply(Casos)->UseRealTime();
 BENCHMARK(BM_GLPK)->Apply(Casos);
 
-// Keeps the time per run of every benchmark (the median when repetitions are
-// asked for, otherwise the fastest repetition), to print the ratios at the end.
-class Relator : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-      if (!mediana && (r.run_type != Run::RT_Iteration || r.iterations == 0)) continue;
-      const std::string& nome = r.run_name.function_name;
-      auto& tempos = nome == "BM_Engine" ? engine_ : nome == "BM_Engine8Threads" ? threads_ : glpk_;
-      const double ms = r.GetAdjustedRealTime();
-      auto [it, novo] = tempos.try_emplace(r.run_name.args, ms, r.report_label);
-      if (mediana) {
-        it->second.first = ms;
-      } else if (!novo && ms < it->second.first) {
-        it->second.first = ms;
-      }
-    }
+void ImprimeRazoes(const korv::bench::RelatorTempos& relator) {
+  std::printf("\nGLPK / engine, the same 300 LPs (150 standard, 150 inverted):\n");
+  for (const auto& [chave, e] : relator.Tempos()) {
+    if (chave.first != "BM_Engine") continue;
+    const auto* g = relator.Busca("BM_GLPK", chave.second);
+    if (g == nullptr) continue;
+    std::printf("  %-12s engine %8.2f ms   GLPK %8.2f ms   %.1fx faster\n", e.rotulo.c_str(), e.ms,
+                g->ms, g->ms / e.ms);
+    const auto* t = relator.Busca("BM_Engine8Threads", chave.second);
+    if (t == nullptr) continue;
+    std::printf("  %-12s engine on 8 threads %8.2f ms   %.1fx faster than GLPK on one\n",
+                e.rotulo.c_str(), t->ms, g->ms / t->ms);
   }
-  void ImprimeRazoes() const {
-    std::printf("\nGLPK / engine, the same 300 LPs (150 standard, 150 inverted):\n");
-    for (const auto& [args, e] : engine_) {
-      const auto g = glpk_.find(args);
-      if (g == glpk_.end()) continue;
-      std::printf("  %-12s engine %8.2f ms   GLPK %8.2f ms   %.1fx faster\n", e.second.c_str(),
-                  e.first, g->second.first, g->second.first / e.first);
-      const auto t = threads_.find(args);
-      if (t == threads_.end()) continue;
-      std::printf("  %-12s engine on 8 threads %8.2f ms   %.1fx faster than GLPK on one\n",
-                  e.second.c_str(), t->second.first, g->second.first / t->second.first);
-    }
-  }
-
- private:
-  std::map<std::string, std::pair<double, std::string>> engine_, threads_, glpk_;
-};
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  Relator relator;
-  benchmark::RunSpecifiedBenchmarks(&relator);
-  relator.ImprimeRazoes();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korv::bench::RodaBenchmarks(argc, argv, ImprimeRazoes); }

@@ -2,57 +2,69 @@
 #include "engine/avaliacao_cruzada.h"
 
 #include "engine/blocos_lp.h"
+#include "engine/equipe_threads.h"
 #include "engine/limites.h"
-#include "engine/pl_certificado.h"
 
 namespace korv {
 namespace {
 
+using engine::Bancada;
+
 // First LP of DMU o: the standard CCR input-oriented LP, m = N+1 (N DMU rows,
 // the normalisation row).
-double PrimeiroPL(model::VariaveisDEA& dea, int o) {
-  const int n = engine::MontaModeloPadrao(dea, o, engine::Modelo::CCR, engine::Orientacao::Input);
-  engine::ResolveCertificado(dea.MatSimplex, dea.NumDMU + 1, n, 1, dea.StatusSimplex, dea.VarColuna,
-                             dea.VarLinha);
-  return dea.MatSimplex[0][0];
+double PrimeiroPL(const model::VariaveisDEA& dea, const Bancada& b, int o) {
+  const engine::TableauLP t = engine::TableauDe(*b.T);
+  const int n = engine::MontaModeloPadrao(t, engine::DadosDe(dea), o, engine::Modelo::CCR,
+                                          engine::Orientacao::Input);
+  engine::ResolveNaBancada(b, dea.NumDMU + 1, n);
+  return t(0, 0);
 }
 
 // Secondary LP of DMU o, efficiency E: minimise the other DMUs' virtual output
 // subject to the DMU rows, u.y_o - E v.x_o = 0 and the other DMUs' virtual
 // input = 1. Cells hold minus the coefficients.
-void MontaSegundoPL(model::VariaveisDEA& dea, int o, double E) {
+void MontaSegundoPL(const model::VariaveisDEA& dea, const engine::TableauLP& T, int o, double E) {
   const int N = dea.NumDMU;
   const int I = dea.NumInputs;
   const int n = I + dea.NumOutputs;
-  auto& T = dea.MatSimplex;
   const auto& x = dea.MatDados;
-  T[0][0] = 0.0;
-  T[N + 1][0] = 0.0;
-  T[N + 2][0] = 1.0;
+  T(0, 0) = 0.0;
+  T(N + 1, 0) = 0.0;
+  T(N + 2, 0) = 1.0;
   for (int c = 1; c <= n; ++c) {
     double outros = 0.0;
     for (int r = 1; r <= N; ++r) {
       if (r != o) outros += x[r][c];
     }
     const bool input = c <= I;
-    T[0][c] = input ? 0.0 : -outros;
-    T[N + 1][c] = input ? E * x[o][c] : -x[o][c];
-    T[N + 2][c] = input ? -outros : 0.0;
+    T(0, c) = input ? 0.0 : -outros;
+    T(N + 1, c) = input ? E * x[o][c] : -x[o][c];
+    T(N + 2, c) = input ? -outros : 0.0;
   }
   for (int r = 1; r <= N; ++r) {
-    T[r][0] = 0.0;
-    for (int c = 1; c <= n; ++c) T[r][c] = c <= I ? x[r][c] : -x[r][c];
+    T(r, 0) = 0.0;
+    for (int c = 1; c <= n; ++c) T(r, c) = c <= I ? x[r][c] : -x[r][c];
   }
 }
 
-// Row o of pesos := the weights basic in the tableau's rows 1..m, 0 otherwise.
-void LePesos(const model::VariaveisDEA& dea, model::TMatDEA& pesos, int o, int m) {
+// Row o of pesos := the weights basic in the bench's rows 1..m, 0 otherwise.
+void LePesos(const model::VariaveisDEA& dea, const Bancada& b, model::TMatDEA& pesos, int o,
+             int m) {
   const int n = dea.NumInputs + dea.NumOutputs;
   for (int v = 1; v <= n; ++v) pesos[o][v] = 0.0;
   for (int i = 1; i <= m; ++i) {
-    const int v = dea.VarLinha[i];
-    if (v <= n) pesos[o][v] = dea.MatSimplex[i][0];
+    const int v = (*b.linhas)[i];
+    if (v <= n) pesos[o][v] = (*b.T)[i][0];
   }
+}
+
+// DMU o's secondary LP on the bench b, its weights into row o of pesos.
+void SegundoPL(const model::VariaveisDEA& dea, const Bancada& b, model::TMatDEA& pesos, int o,
+               double E) {
+  const int N = dea.NumDMU;
+  MontaSegundoPL(dea, engine::TableauDe(*b.T), o, E);
+  engine::ResolveNaBancada(b, N + 2, dea.NumInputs + dea.NumOutputs, 2);
+  LePesos(dea, b, pesos, o, N + 2);
 }
 
 }  // namespace
@@ -63,24 +75,22 @@ void VerificaProblemaAvCruz(const model::VariaveisDEA& dea) {
 }
 
 void ExecutaAvaliacaoCruzada(model::VariaveisDEA& dea, model::TVetDMU& ef, model::TMatDEA& pesos,
-                             TMatAvCruz& mat) {
+                             TMatAvCruz& mat, int threads) {
   VerificaProblemaAvCruz(dea);
   const int N = dea.NumDMU;
-  const int n = dea.NumInputs + dea.NumOutputs;
-  for (int o = 1; o <= N; ++o) ef[o] = PrimeiroPL(dea, o);
+  const Bancada propria = engine::BancadaDe(dea);
+  engine::PorDMU(N, threads, propria,
+                 [&](const Bancada& b, int o) { ef[o] = PrimeiroPL(dea, b, o); });
   if (N == 1) {
-    LePesos(dea, pesos, 1, N + 1);
+    LePesos(dea, propria, pesos, 1, N + 1);
   } else {
-    for (int o = 1; o <= N; ++o) {
-      MontaSegundoPL(dea, o, ef[o]);
-      engine::ResolveCertificado(dea.MatSimplex, N + 2, n, 2, dea.StatusSimplex, dea.VarColuna,
-                                 dea.VarLinha);
-      LePesos(dea, pesos, o, N + 2);
-    }
+    engine::PorDMU(N, threads, propria,
+                   [&](const Bancada& b, int o) { SegundoPL(dea, b, pesos, o, ef[o]); });
   }
-  for (int o = 1; o <= N; ++o) {
-    for (int i = 1; i <= N; ++i) mat[i][o] = EficienciaCruzada(dea, pesos, i, o);
-  }
+  // Row i of the matrix: every DMU rated with DMU i's weights.
+  engine::PorDMU(N, threads, propria, [&](const Bancada&, int i) {
+    for (int o = 1; o <= N; ++o) mat[i][o] = EficienciaCruzada(dea, pesos, i, o);
+  });
 }
 
 double EficienciaCruzada(const model::VariaveisDEA& dea, const model::TMatDEA& pesos, int i,

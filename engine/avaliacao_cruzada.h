@@ -19,8 +19,12 @@ void VerificaProblemaAvCruz(const model::VariaveisDEA& dea);
 // not basic 0); mat[i][o] := DMU o rated with the weights of DMU i. The LPs go
 // through MatSimplex, VarColuna and VarLinha. A problem of a single DMU has no
 // other DMU to be aggressive against: it keeps the weights of its first LP.
+//
+// threads > 1 shares each loop's DMUs out as ExecutaFronteiraPadrao does
+// (dea_run.h): the calling thread solves DMU N of each loop last on
+// MatSimplex, so that everything ends bit for bit as with one thread.
 void ExecutaAvaliacaoCruzada(model::VariaveisDEA& dea, model::TVetDMU& ef, model::TMatDEA& pesos,
-                             TMatAvCruz& mat);
+                             TMatAvCruz& mat, int threads = 1);
 
 // The efficiency of DMU o rated with row i of pesos: its virtual output over
 // its virtual input (0 when the virtual input is not above 0).

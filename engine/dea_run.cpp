@@ -3,13 +3,9 @@
 #include "engine/dea_run.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <memory>
 #include <thread>
-#include <vector>
 
-#include "engine/pl_certificado.h"
+#include "engine/equipe_threads.h"
 #include "platform/rtl/convert.h"
 
 namespace korv::engine {
@@ -23,129 +19,25 @@ void VerificaGrade(const VistaGrade& grade) {
 
 int Restricoes(const model::VariaveisDEA& dea) { return std::max(dea.NumRestricoes, 0); }
 
-// One thread's tableau, lists and status.
-struct Bancada {
-  model::TTableau* T;
-  model::TListaColunas* colunas;
-  model::TListaLinhas* linhas;
-  int* status;
-};
-Bancada BancadaDe(model::VariaveisDEA& dea) {
-  return {&dea.MatSimplex, &dea.VarColuna, &dea.VarLinha, &dea.StatusSimplex};
-}
-
-// Solves the tableau as a DEA LP: m-1 less-or-equal rows and the normalisation row.
-void Resolve(const Bancada& b, int m, int n) {
-  ResolveCertificado(*b.T, m, n, 1, *b.status, *b.colunas, *b.linhas);
-}
-
-// DMU k's LP of one frontier and, when there are any, its restriction rows;
-// returns n.
-int MontaComRestricoes(const model::VariaveisDEA& dea, const TableauLP& t, int k, Modelo modelo,
-                       Orientacao orientacao, Fronteira fronteira, bool normalizar) {
-  const DadosDEA d = DadosDe(dea);
-  const int n = fronteira == Fronteira::Padrao ? MontaModeloPadrao(t, d, k, modelo, orientacao)
-                                               : MontaModeloInvertido(t, d, k, modelo, orientacao);
-  if (Restricoes(dea) > 0) {
-    AplicaRestricoes(t, d, n, dea.MatRestr, dea.NumRestricoes, fronteira, normalizar);
-  }
-  return n;
-}
-
 // DMU k's standard-frontier LP on the bench b; reads dea, writes only MatResult[k].
 int PadraoEm(model::VariaveisDEA& dea, const Bancada& b, int k, Modelo modelo,
              Orientacao orientacao, bool normalizar) {
   const TableauLP t = TableauDe(*b.T);
   const DadosDEA d = DadosDe(dea);
-  const int R = Restricoes(dea);
-  const int n = MontaComRestricoes(dea, t, k, modelo, orientacao, Fronteira::Padrao, normalizar);
+  const int n = MontaModeloPadrao(t, d, k, modelo, orientacao);
+  AplicaRestricoes(t, d, n, dea.MatRestr, Restricoes(dea), Fronteira::Padrao, normalizar);
   const int V =
       dea.NumRestrVirtuais > 0 ? AplicaVirtuais(t, d, k, n, dea.NumRestricoes, dea.LimVirtuais) : 0;
-  const int m = dea.NumDMU + R + V + 1;
-  Resolve(b, m, n);
-  if (*b.status == StatusOtimo) {
-    ExtraiResultado(t, b.colunas->data(), b.linhas->data(), dea.NumDMU, n, m, dea.MatResult[k]);
-  } else {
-    dea.MatResult[k][0] = MarcadorSemOtimo;
-  }
-  return *b.status;
+  return ResolveEExtrai(b, dea.NumDMU, n, dea.NumDMU + Restricoes(dea) + V + 1, dea.MatResult[k]);
 }
 
 // DMU k's inverted-frontier LP on the bench b; reads dea, writes only ObjInvertida[k].
 int InvertidoEm(model::VariaveisDEA& dea, const Bancada& b, int k, Modelo modelo,
                 Orientacao orientacao, bool normalizar) {
-  const TableauLP t = TableauDe(*b.T);
-  const int R = Restricoes(dea);
-  const int n = MontaComRestricoes(dea, t, k, modelo, orientacao, Fronteira::Invertida, normalizar);
-  const int m = dea.NumDMU + R + 1;
-  // Only the optimum is kept, so input orientation's LP is solved in the
-  // layout that pivots fast (same LP, same optimum).
-  if (orientacao == Orientacao::Input) PoeOutputsPrimeiro(t, dea.NumInputs, dea.NumOutputs, m);
-  Resolve(b, m, n);
-  dea.ObjInvertida[k] = t(0, 0);
-  return *b.status;
-}
-
-// A worker's own bench and what its thread counted.
-struct Trabalhador {
-  std::unique_ptr<model::TTableau> T = std::make_unique<model::TTableau>();
-  model::TListaColunas colunas{};
-  model::TListaLinhas linhas{};
-  int status = 0;
-  ContagemRotas conta;
-  std::exception_ptr erro;
-};
-
-// resolve(bancada, k) for k = 1..N. On threads > 1, DMUs 1..N-1 are shared out
-// among the calling thread and threads-1 workers, each on its own bench; the
-// calling thread solves DMU N last on dea's own, so that MatSimplex, the lists,
-// the status and the thread's last solve end as in the sequential loop. Every
-// LP is solved from what its writer puts in the tableau, so the results do not
-// depend on the thread. The workers' route counts are added to the caller's.
-template <class F>
-void PorDMU(model::VariaveisDEA& dea, int threads, F resolve) {
-  const int N = dea.NumDMU;
-  const Bancada propria = BancadaDe(dea);
-  const int trabalhadores = std::min(threads, N - 1) - 1;
-  if (trabalhadores <= 0) {
-    for (int k = 1; k <= N; ++k) resolve(propria, k);
-    return;
-  }
-  std::atomic<int> proxima{1};
-  std::atomic<bool> parar{false};
-  auto laco = [&](const Bancada& b) {
-    for (int k = proxima++; k < N && !parar; k = proxima++) resolve(b, k);
-  };
-  std::vector<Trabalhador> bancadas(static_cast<std::size_t>(trabalhadores));
-  std::vector<std::thread> threadsAbertas;
-  threadsAbertas.reserve(bancadas.size());
-  for (Trabalhador& w : bancadas) {
-    threadsAbertas.emplace_back([&laco, &parar, &w] {
-      try {
-        laco(Bancada{w.T.get(), &w.colunas, &w.linhas, &w.status});
-      } catch (...) {
-        w.erro = std::current_exception();
-        parar = true;
-      }
-      w.conta = ContagemDaThread();
-      LiberaAmbienteDaThread();
-    });
-  }
-  std::exception_ptr erro;
-  try {
-    laco(propria);
-  } catch (...) {
-    erro = std::current_exception();
-    parar = true;
-  }
-  for (std::thread& t : threadsAbertas) t.join();
-  ContagemRotas& conta = ContagemDaThread();
-  for (const Trabalhador& w : bancadas) {
-    conta.Soma(w.conta);
-    if (!erro && w.erro) erro = w.erro;
-  }
-  if (erro) std::rethrow_exception(erro);
-  resolve(propria, N);
+  const int status = ResolveInvertido(b, DadosDe(dea), dea.MatRestr, Restricoes(dea), k, modelo,
+                                      orientacao, normalizar);
+  dea.ObjInvertida[k] = (*b.T)[0][0];
+  return status;
 }
 
 }  // namespace
@@ -185,10 +77,32 @@ int ResolveInvertidoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientac
   return InvertidoEm(dea, BancadaDe(dea), k, modelo, orientacao, normalizar);
 }
 
+int ResolveEExtrai(const Bancada& b, int N, int n, int m, model::TLinhaResult& linha) {
+  ResolveNaBancada(b, m, n);
+  if (*b.status == StatusOtimo) {
+    ExtraiResultado(TableauDe(*b.T), b.colunas->data(), b.linhas->data(), N, n, m, linha);
+  } else {
+    linha[0] = MarcadorSemOtimo;
+  }
+  return *b.status;
+}
+
+int ResolveInvertido(const Bancada& b, const DadosDEA& d, const model::TMatDEA& restr, int R, int k,
+                     Modelo modelo, Orientacao orientacao, bool normalizar) {
+  const TableauLP t = TableauDe(*b.T);
+  const int n = MontaModeloInvertido(t, d, k, modelo, orientacao);
+  AplicaRestricoes(t, d, n, restr, R, Fronteira::Invertida, normalizar);
+  const int m = d.N + std::max(R, 0) + 1;
+  // Only the optimum is kept, so input orientation's LP is solved in the
+  // layout that pivots fast (same LP, same optimum).
+  if (orientacao == Orientacao::Input) PoeOutputsPrimeiro(t, d.I, d.O, m);
+  return ResolveNaBancada(b, m, n);
+}
+
 void ExecutaFronteiraPadrao(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,
                             bool normalizar, int threads) {
   VerificaLimites(dea);
-  PorDMU(dea, threads,
+  PorDMU(dea.NumDMU, threads, BancadaDe(dea),
          [&](const Bancada& b, int k) { PadraoEm(dea, b, k, modelo, orientacao, normalizar); });
 }
 
@@ -202,7 +116,7 @@ void ExecutaFronteiraInvertida(model::VariaveisDEA& dea, Modelo modelo, Orientac
   VerificaLimites(dea);
   const int limpar = std::clamp(linhasGrade - 1, 0, model::MaxDMU);
   for (int k = 1; k <= limpar; ++k) dea.ObjInvertida[k] = 0.0;
-  PorDMU(dea, threads,
+  PorDMU(dea.NumDMU, threads, BancadaDe(dea),
          [&](const Bancada& b, int k) { InvertidoEm(dea, b, k, modelo, orientacao, normalizar); });
 }
 

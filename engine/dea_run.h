@@ -13,6 +13,7 @@
 
 #include "engine/blocos_lp.h"
 #include "engine/eficiencias.h"
+#include "engine/equipe_threads.h"
 #include "engine/limites.h"
 #include "engine/simplex.h"
 #include "engine/vista_grade.h"
@@ -53,14 +54,27 @@ int ResolvePadraoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientacao 
 int ResolveInvertidoDMU(model::VariaveisDEA& dea, int k, Modelo modelo, Orientacao orientacao,
                         bool normalizar);
 
+// Solves the DEA LP built on the bench b (m rows, the last the normalisation
+// row; n variables; N DMUs) and reads it into linha: ExtraiResultado on an
+// optimum, otherwise linha[0] := 100.0 and nothing else. Returns the status.
+int ResolveEExtrai(const Bancada& b, int N, int n, int m, model::TLinhaResult& linha);
+
+// DMU k's inverted-frontier LP of the data d with the R restriction rows of
+// restr (none for R <= 0), solved on the bench b, whose cell [0][0] then holds
+// the optimum whatever the outcome; laid out as ResolveInvertidoDMU says.
+// Returns the status.
+int ResolveInvertido(const Bancada& b, const DadosDEA& d, const model::TMatDEA& restr, int R, int k,
+                     Modelo modelo, Orientacao orientacao, bool normalizar);
+
 // For k = 1..N: the standard-frontier LP with the restriction rows (R > 0) and
 // the virtual-weight rows (V > 0), solved into MatSimplex; on an optimum
 // ExtraiResultado(k), otherwise MatResult[k][0] := 100.0 and nothing else. The
 // caller clears the rows first (LimpaResultados). Throws ELimiteDEA, before any
 // change, when a count is beyond the limits.
 //
-// threads > 1 shares the DMUs out among that many threads (each with its own
-// tableau and lists; the calling thread solves DMU N last on MatSimplex): the
+// threads > 1 shares the DMUs out among the calling thread and the engine's
+// workers (equipe_threads.h), each with its own tableau and lists; the
+// calling thread solves DMU N last on MatSimplex: the
 // results, MatSimplex, the lists and the status end bit for bit as with one
 // thread. Only one thread allocates nothing.
 void ExecutaFronteiraPadrao(model::VariaveisDEA& dea, Modelo modelo, Orientacao orientacao,

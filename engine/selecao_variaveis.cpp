@@ -5,16 +5,17 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "engine/dea_run.h"
 #include "engine/eficiencias.h"
+#include "engine/equipe_threads.h"
 #include "engine/limites.h"
-#include "engine/pl_certificado.h"
-#include "engine/simplex.h"
 
 namespace korv {
 namespace {
 
+using engine::Bancada;
 using engine::DadosDEA;
 using engine::TableauLP;
 
@@ -55,49 +56,43 @@ void ListaCandidatos(EstadoSelecao& s, int T) {
   }
 }
 
-// The model of `vars` (ascending, count k) into the shared counts and the first
-// columns of MatDados, from MatOriginal.
-void CarregaModelo(model::VariaveisDEA& dea, const EstadoSelecao& s, const int* vars, int k,
-                   int I) {
+// The model of `vars` (ascending, count k) from MatOriginal into the first
+// columns of `dados` (rows 1..N); returns its view.
+DadosDEA CopiaModelo(model::TMatDEA& dados, int N, const EstadoSelecao& s, const int* vars, int k,
+                     int I) {
   int inputs = 0;
   for (int p = 1; p <= k; ++p) inputs += vars[p] <= I;
-  dea.NumInputs = inputs;
-  dea.NumOutputs = k - inputs;
-  for (int o = 1; o <= dea.NumDMU; ++o) {
-    for (int p = 1; p <= k; ++p) dea.MatDados[o][p] = s.MatOriginal[o][vars[p]];
-  }
-}
-
-TableauLP TableauDaSelecao(EstadoSelecao& s) { return engine::TableauDe(s.TableauSel); }
-
-void Resolve(EstadoSelecao& s, int m, int n) {
-  engine::ResolveCertificado(s.TableauSel, m, n, 1, s.StatusSel, s.NaoBasicasSel, s.BasicasSel);
-}
-
-// The standard-frontier LP of every DMU for the model in the shared variables,
-// without restriction or virtual-weight rows, into MatResult (100.0 as the
-// optimum when there is none).
-void FronteiraPadrao(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op) {
-  const DadosDEA d = engine::DadosDe(dea);
-  const TableauLP t = TableauDaSelecao(s);
-  const int N = dea.NumDMU;
   for (int o = 1; o <= N; ++o) {
-    const int n = engine::MontaModeloPadrao(t, d, o, op.Modelo, op.Orientacao);
-    Resolve(s, N + 1, n);
-    if (s.StatusSel == engine::StatusOtimo) {
-      engine::ExtraiResultado(t, s.NaoBasicasSel.data(), s.BasicasSel.data(), N, n, N + 1,
-                              dea.MatResult[o]);
-    } else {
-      dea.MatResult[o][0] = engine::MarcadorSemOtimo;
-    }
+    for (int p = 1; p <= k; ++p) dados[o][p] = s.MatOriginal[o][vars[p]];
   }
+  return {&dados, N, inputs, k - inputs};
 }
 
-// Candidate c (1..K) of the iteration: the model OrdemVar + the candidate,
-// its efficiencies into EfPadrao and column c of MatEfCand.
-void AvaliaCandidato(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op, int c,
-                     int I) {
-  std::array<int, model::MaxVariaveis + 2> vars{};
+// The model of `vars` into the shared counts and the first columns of MatDados.
+void CarregaModelo(model::VariaveisDEA& dea, const EstadoSelecao& s, const int* vars, int k,
+                   int I) {
+  const DadosDEA d = CopiaModelo(dea.MatDados, dea.NumDMU, s, vars, k, I);
+  dea.NumInputs = d.I;
+  dea.NumOutputs = d.O;
+}
+
+Bancada BancadaDaSelecao(EstadoSelecao& s) {
+  return {&s.TableauSel, &s.NaoBasicasSel, &s.BasicasSel, &s.StatusSel};
+}
+
+// DMU o's standard-frontier LP of the model d, without restriction or
+// virtual-weight rows, on the bench b, into MatResult[o] (100.0 as the optimum
+// when there is none); returns its efficiency.
+double PadraoDaSelecao(model::VariaveisDEA& dea, const Bancada& b, const DadosDEA& d, int o,
+                       const OpcoesSelecao& op) {
+  const int n = engine::MontaModeloPadrao(engine::TableauDe(*b.T), d, o, op.Modelo, op.Orientacao);
+  engine::ResolveEExtrai(b, d.N, n, d.N + 1, dea.MatResult[o]);
+  return engine::EficienciaPadrao(dea.MatResult[o][0], op.Orientacao);
+}
+
+// Candidate c (1..K) of the iteration: OrdemVar with the candidate in its
+// place, into vars[1..k]; returns k.
+int ModeloDoCandidato(const EstadoSelecao& s, int c, int* vars) {
   int k = 0;
   bool posto = false;
   const int candidato = s.Candidatos[c];
@@ -109,45 +104,74 @@ void AvaliaCandidato(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSel
     vars[++k] = s.OrdemVar[p];
   }
   if (!posto) vars[++k] = candidato;
-  CarregaModelo(dea, s, vars.data(), k, I);
-  FronteiraPadrao(dea, s, op);
-  for (int o = 1; o <= dea.NumDMU; ++o) {
-    dea.EfPadrao[o] = engine::EficienciaPadrao(dea.MatResult[o][0], op.Orientacao);
-    s.MatEfCand[o][c] = dea.EfPadrao[o];
-  }
+  return k;
 }
 
-// The final model solved on the inverted frontier; ObjInvertida[k] := the
-// optimum whatever the solver reported.
-void FronteiraInvertida(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op) {
+// The iteration's K candidates: candidate c's efficiencies into column c of
+// MatEfCand. Candidate K's model goes into the shared variables, the others'
+// into blocos[0..K-2]. A DMU's LPs run in candidate order, one after the other,
+// so MatResult[o] and EfPadrao[o] end with candidate K's over the others', as
+// when the candidates are solved one after the other.
+void AvaliaCandidatos(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op, int I,
+                      std::vector<model::TMatDEA>& blocos, int threads) {
+  const int K = s.NumCandidatos;
+  const int N = dea.NumDMU;
+  std::array<DadosDEA, model::MaxVariaveis + 1> modelos{};
+  for (int c = 1; c <= K; ++c) {
+    std::array<int, model::MaxVariaveis + 2> vars{};
+    const int k = ModeloDoCandidato(s, c, vars.data());
+    if (c < K) {
+      modelos[c] = CopiaModelo(blocos[c - 1], N, s, vars.data(), k, I);
+    } else {
+      CarregaModelo(dea, s, vars.data(), k, I);
+      modelos[c] = engine::DadosDe(dea);
+    }
+  }
+  // Item o <= N: DMU o's LPs; of DMU N all but the last, which item N+1, on
+  // TableauSel after all the others, solves.
+  engine::PorDMU(N + 1, threads, BancadaDaSelecao(s), [&](const Bancada& b, int item) {
+    const int o = std::min(item, N);
+    const int primeiro = item > N ? K : 1;
+    const int ultimo = item == N ? K - 1 : K;
+    for (int c = primeiro; c <= ultimo; ++c) {
+      dea.EfPadrao[o] = s.MatEfCand[o][c] = PadraoDaSelecao(dea, b, modelos[c], o, op);
+    }
+  });
+}
+
+// The model in the shared variables on the standard frontier, without extra
+// rows, into MatResult.
+void FronteiraPadrao(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op,
+                     int threads) {
+  const DadosDEA d = engine::DadosDe(dea);
+  engine::PorDMU(dea.NumDMU, threads, BancadaDaSelecao(s),
+                 [&](const Bancada& b, int o) { PadraoDaSelecao(dea, b, d, o, op); });
+}
+
+// The final model solved on the inverted frontier with the rows of RestrSel;
+// ObjInvertida[k] := the optimum whatever the solver reported.
+void FronteiraInvertida(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op,
+                        int threads) {
   const int limpar = std::clamp(op.LinhasGrade - 1, 0, model::MaxDMU);
   for (int k = 1; k <= limpar; ++k) dea.ObjInvertida[k] = 0.0;
   const DadosDEA d = engine::DadosDe(dea);
-  const TableauLP t = TableauDaSelecao(s);
-  const int N = dea.NumDMU;
-  const int R = s.NumRestrSel;
-  for (int o = 1; o <= N; ++o) {
-    const int n = engine::MontaModeloInvertido(t, d, o, op.Modelo, op.Orientacao);
-    engine::AplicaRestricoes(t, d, n, s.RestrSel, R, engine::Fronteira::Invertida, op.Normalizar);
-    // Only the optimum is kept: input orientation's LP in the layout that pivots fast.
-    if (op.Orientacao == engine::Orientacao::Input) {
-      engine::PoeOutputsPrimeiro(t, dea.NumInputs, dea.NumOutputs, N + R + 1);
-    }
-    Resolve(s, N + R + 1, n);
-    dea.ObjInvertida[o] = t(0, 0);
-  }
+  engine::PorDMU(dea.NumDMU, threads, BancadaDaSelecao(s), [&](const Bancada& b, int o) {
+    engine::ResolveInvertido(b, d, s.RestrSel, s.NumRestrSel, o, op.Modelo, op.Orientacao,
+                             op.Normalizar);
+    dea.ObjInvertida[o] = (*b.T)[0][0];
+  });
 }
 
-void ModeloFinal(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op, int I,
-                 int T) {
+void ModeloFinal(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& op, int I, int T,
+                 int threads) {
   for (int o = 1; o <= dea.NumDMU; ++o) {
     for (int c = 1; c <= T; ++c) dea.MatDados[o][c] = 0.0;
   }
   CarregaModelo(dea, s, s.OrdemVar.data(), s.NumSelecionadas, I);
   engine::LimpaResultados(dea);
-  FronteiraPadrao(dea, s, op);
+  FronteiraPadrao(dea, s, op, threads);
   MontaRestricoesSelecao(dea, s, T);
-  FronteiraInvertida(dea, s, op);
+  FronteiraInvertida(dea, s, op, threads);
 }
 
 // Smallest non-zero entry of a criteria row (1.0 when all are 0 or above 1.0)
@@ -241,7 +265,8 @@ void MontaRestricoesSelecao(const model::VariaveisDEA& dea, EstadoSelecao& s, in
   }
 }
 
-void ExecutaSelecao(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& opcoes) {
+void ExecutaSelecao(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& opcoes,
+                    int threads) {
   VerificaProblemaSelecao(dea);
   const int N = dea.NumDMU;
   const int I = dea.NumInputs;
@@ -265,14 +290,17 @@ void ExecutaSelecao(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSele
     for (int c = 1; c <= s.NumCandidatos; ++c) InsereOrdenada(s, s.Candidatos[c]);
     s.NumCandidatos = 0;
   }
+  // The models of all but the last candidate of an iteration (at most T-3).
+  std::vector<model::TMatDEA> blocos;
+  if (s.NumSelecionadas < N / 3.0 && s.NumSelecionadas < T) blocos.resize(T - 3);
   while (s.NumSelecionadas < N / 3.0 && s.NumSelecionadas < T) {
     ListaCandidatos(s, T);
     const int K = s.NumCandidatos;
-    for (int c = 1; c <= K; ++c) AvaliaCandidato(dea, s, opcoes, c, I);
+    AvaliaCandidatos(dea, s, opcoes, I, blocos, threads);
     CalculaCriterios(s, N, K);
     InsereOrdenada(s, s.Candidatos[EscolheVencedor(s, K)]);
   }
-  ModeloFinal(dea, s, opcoes, I, T);
+  ModeloFinal(dea, s, opcoes, I, T, threads);
   // The last candidate scored would have been the full model itself: EfPadrao
   // holds its efficiencies, as after a scored run.
   if (todasEntram) {

@@ -35,7 +35,13 @@ void VerificaProblemaSelecao(const model::VariaveisDEA& dea);
 // frontier, with the weight restrictions that concern only selected variables,
 // by variable). Virtual-weight limits never apply. Leaves s.EmVigor set when
 // the model has fewer variables than the problem.
-void ExecutaSelecao(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& opcoes);
+//
+// threads > 1 shares every loop's DMUs out among the calling thread and the
+// engine's workers (equipe_threads.h), each with its own tableau and lists;
+// the calling thread solves DMU N last on TableauSel, so that the state and
+// the shared variables end bit for bit as with one thread.
+void ExecutaSelecao(model::VariaveisDEA& dea, EstadoSelecao& s, const OpcoesSelecao& opcoes,
+                    int threads = 1);
 
 // ---- Steps of an iteration, exposed for the tests. ----
 
