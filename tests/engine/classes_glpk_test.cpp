@@ -253,7 +253,8 @@ struct Linha {
 };
 
 Linha Conta(const std::string& nome, const ContagemRotas& c) {
-  return {nome, c.total, c.glpk + c.exata + c.incertas, c.exata, c.incertas, c.semOtimo};
+  return {nome,    c.total,    c.glpk + c.exata + c.incertas + c.inviaveis,
+          c.exata, c.incertas, c.semOtimo};
 }
 
 const char* NomeClasse(ClasseDados c) {
