@@ -451,10 +451,12 @@ TEST(ClassesDeDados, ThreadsIguaisAUmaThread) {
         EXPECT_EQ(um.StatusSimplex, varias.StatusSimplex) << caso;
         const ContagemRotas &a = contagens[0], &b = contagens[1];
         EXPECT_EQ(a.total, b.total) << caso;
-        EXPECT_EQ(a.glpk + a.exata + a.incertas, b.glpk + b.exata + b.incertas) << caso;
+        EXPECT_EQ(a.glpk + a.exata + a.incertas + a.inviaveis,
+                  b.glpk + b.exata + b.incertas + b.inviaveis)
+            << caso;
         EXPECT_EQ(a.repeticoes + a.orcamentos, b.repeticoes + b.orcamentos) << caso;
         EXPECT_EQ(a.ultima.pivos, b.ultima.pivos) << caso;
-        robustas += b.glpk + b.exata + b.incertas;
+        robustas += b.glpk + b.exata + b.incertas + b.inviaveis;
       }
     }
   }
