@@ -85,8 +85,10 @@ void BM_GLPK(benchmark::State& state) {
 // both frontiers: 0 the uniform 150 x 10+10 problem above in BCC input (its
 // inverted LPs stall in phase 1 until the pivot budget stops them), 1 columns
 // in their own units (1e-3 .. 1e7, 50 x 5+4, CCR input), 2 assurance-region
-// rows in equal pairs without scaling on 150 x 10+10 (phase 1 stalls). The
-// counters give the LPs per run that took the robust route.
+// rows in equal pairs without scaling on 150 x 10+10 (phase 1 stalls), 3
+// restriction rows that hold every input weight at 0 on the uniform problem
+// (CCR input: no LP has a feasible point). The counters give the LPs per run
+// that took the robust route.
 void BM_DadosDificeis(benchmark::State& state) {
   using korv::teste::ClasseDados;
   using korv::teste::LinhasExtras;
@@ -101,9 +103,18 @@ void BM_DadosDificeis(benchmark::State& state) {
       p = korv::teste::ProblemaDaClasse(ClasseDados::Unidades, LinhasExtras::Nenhuma, 4);
       state.SetLabel("unidades: CCR input 50x5+4");
       break;
-    default:
+    case 2:
       p = korv::teste::ProblemaDaClasse(ClasseDados::Uniforme, LinhasExtras::RegiaoIgual, 2);
       state.SetLabel("regiao L=U: CCR output 150x10+10");
+      break;
+    default:
+      p = korv::teste::ProblemaSimples(kSemente, kDMUs, kInputs, kOutputs);
+      p.dea->NumRestricoes = kInputs;
+      for (int r = 1; r <= kInputs; ++r) {
+        p.dea->MatRestr[r].fill(0.0);
+        p.dea->MatRestr[r][r] = 1.0;
+      }
+      state.SetLabel("contraditorias: CCR input 150x10+10");
       break;
   }
   korv::model::VariaveisDEA& dea = *p.dea;
@@ -117,10 +128,11 @@ void BM_DadosDificeis(benchmark::State& state) {
     benchmark::DoNotOptimize(dea.MatResult[1][0]);
   }
   const double execucoes = static_cast<double>(state.iterations());
-  state.counters["robustas"] = (conta.glpk + conta.exata + conta.incertas) / execucoes;
+  state.counters["robustas"] =
+      (conta.glpk + conta.exata + conta.incertas + conta.inviaveis) / execucoes;
   state.counters["paradas"] = (conta.orcamentos + conta.repeticoes) / execucoes;
 }
-BENCHMARK(BM_DadosDificeis)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DadosDificeis)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void Casos(benchmark::internal::Benchmark* b) {
   for (int modelo : {0, 1}) {

@@ -1,6 +1,8 @@
 // The cross evaluation's two LPs per DMU and the cross-efficiency matrix.
 #include "engine/avaliacao_cruzada.h"
 
+#include <cmath>
+
 #include "engine/blocos_lp.h"
 #include "engine/equipe_threads.h"
 #include "engine/limites.h"
@@ -21,9 +23,10 @@ double PrimeiroPL(const model::VariaveisDEA& dea, const Bancada& b, int o) {
 }
 
 // Secondary LP of DMU o, efficiency E: minimise the other DMUs' virtual output
-// subject to the DMU rows, u.y_o - E v.x_o = 0 and the other DMUs' virtual
-// input = 1. Cells hold minus the coefficients.
-void MontaSegundoPL(const model::VariaveisDEA& dea, const engine::TableauLP& T, int o, double E) {
+// subject to the DMU rows, u.y_o - E v.x_o = 0 (times escala) and the other
+// DMUs' virtual input = 1. Cells hold minus the coefficients.
+void MontaSegundoPL(const model::VariaveisDEA& dea, const engine::TableauLP& T, int o, double E,
+                    double escala) {
   const int N = dea.NumDMU;
   const int I = dea.NumInputs;
   const int n = I + dea.NumOutputs;
@@ -38,7 +41,7 @@ void MontaSegundoPL(const model::VariaveisDEA& dea, const engine::TableauLP& T, 
     }
     const bool input = c <= I;
     T(0, c) = input ? 0.0 : -outros;
-    T(N + 1, c) = input ? E * x[o][c] : -x[o][c];
+    T(N + 1, c) = escala * (input ? E * x[o][c] : -x[o][c]);
     T(N + 2, c) = input ? -outros : 0.0;
   }
   for (int r = 1; r <= N; ++r) {
@@ -58,13 +61,47 @@ void LePesos(const model::VariaveisDEA& dea, const Bancada& b, model::TMatDEA& p
   }
 }
 
-// DMU o's secondary LP on the bench b, its weights into row o of pesos.
+// DMU o's secondary LP on the bench b into row o of pesos. Its weights must
+// keep DMU o's efficiency E, u.y_o = E v.x_o, to a part in a million of the
+// two sides: the check measures a row's residual against the unit of the
+// weights, and when DMU o's data or E are tiny (zeros at the floor) both sides
+// are far below it, so that weights with u.y_o = 0 could pass. Such an answer
+// is solved again with that row scaled by a power of two to the size of its
+// sides, so that the check sees them. E is the first LP's optimum as
+// computed, which can lie above DMU o's efficiency by its rounding: then no
+// weights keep it, the LP has no feasible point, and the certified solve says
+// so; E is then lowered a decade at a time, from 1e-12 up to 1e-7 relative.
+// Should no LP give weights, the first LP's weights stand, scaled to the other
+// DMUs' virtual input of 1.
 void SegundoPL(const model::VariaveisDEA& dea, const Bancada& b, model::TMatDEA& pesos, int o,
                double E) {
   const int N = dea.NumDMU;
-  MontaSegundoPL(dea, engine::TableauDe(*b.T), o, E);
-  engine::ResolveNaBancada(b, N + 2, dea.NumInputs + dea.NumOutputs, 2);
-  LePesos(dea, b, pesos, o, N + 2);
+  const int I = dea.NumInputs;
+  const int n = I + dea.NumOutputs;
+  const auto& x = dea.MatDados;
+  double escala = 1.0;
+  for (double folga : {0.0, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7}) {
+    const double Ef = E * (1.0 - folga);
+    for (int escalas = 0; escalas < 3; ++escalas) {
+      MontaSegundoPL(dea, engine::TableauDe(*b.T), o, Ef, escala);
+      if (engine::ResolveNaBancada(b, N + 2, n, 2) != 0) break;
+      LePesos(dea, b, pesos, o, N + 2);
+      double saida = 0.0, entrada = 0.0;
+      for (int c = 1; c <= n; ++c) (c <= I ? entrada : saida) += pesos[o][c] * x[o][c];
+      const double lados = saida + Ef * entrada;
+      if (std::fabs(saida - Ef * entrada) <= 1e-6 * lados) return;
+      if (!(lados > 0.0)) break;
+      escala = std::ldexp(escala, -std::ilogb(lados));
+    }
+  }
+  PrimeiroPL(dea, b, o);
+  LePesos(dea, b, pesos, o, N + 1);
+  double entrada = 0.0;
+  for (int r = 1; r <= N; ++r) {
+    for (int c = 1; c <= I && r != o; ++c) entrada += pesos[o][c] * x[r][c];
+  }
+  if (!(entrada > 0.0)) return;
+  for (int c = 1; c <= n; ++c) pesos[o][c] /= entrada;
 }
 
 }  // namespace

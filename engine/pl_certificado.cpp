@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/certificado.h"
+#include "engine/inviabilidade.h"
 #include "engine/simplex.h"
 
 namespace korv::engine {
@@ -107,7 +108,6 @@ void GuardaMelhor(Trabalho& t, double desvio) {
 }
 thread_local Trabalho trabalho;
 thread_local ContagemRotas contagem;
-
 
 // The point and the duals of a Simplex basis.
 void LeBase(const double* T, int W, int m, int n, int m3, const std::uint8_t* colunas,
@@ -351,6 +351,13 @@ int RotaRobusta(const double* C, int Wc, double* T, int W, int m, int n, int m3,
         parm.it_lim = m + n;
       }
       const int erro = glp_simplex(p, &parm);
+      // No feasible point found: a Farkas ray may prove that there is none
+      // (restriction rows that contradict each other), which ends the route.
+      if (erro == 0 && glp_get_status(p) == GLP_NOFEAS && !otimoGLPK &&
+          ProvaInviabilidade(C, Wc, m, n, m3)) {
+        status = StatusInviavel;
+        info.rota = RotaPL::Inviavel;
+      }
       if (erro != 0 || glp_get_status(p) != GLP_OPT) break;
       otimoGLPK = true;
       LeGLPK(p, mapa, m, n, t.x.data(), t.y.data());
@@ -488,6 +495,7 @@ int ResolveCertificado(double* T, int W, int m, int n, int m3, int& status, std:
   k.glpk += inf.rota == RotaPL::GLPK;
   k.exata += inf.rota == RotaPL::Exata;
   k.incertas += inf.rota == RotaPL::Incerta;
+  k.inviaveis += inf.rota == RotaPL::Inviavel;
   k.semOtimo += status != StatusOtimo;
   if (info) k.ultima = *info;
   return status;

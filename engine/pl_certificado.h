@@ -21,7 +21,11 @@
 //    that even that cannot settle in time (data spanning many decades make
 //    its rational numbers grow) keeps, uncertified, whichever answer came
 //    nearest to a certificate, GLPK's or Simplex's own (Simplex's status when
-//    GLPK found no optimum), counted as RotaPL::Incerta.
+//    GLPK found no optimum), counted as RotaPL::Incerta. Where GLPK's
+//    simplex finds no feasible point, a Farkas ray checked on the copy
+//    (inviabilidade.h) is tried first: when it proves that there is none
+//    (restriction rows that contradict each other), that settles the LP at
+//    once, without the other tries (RotaPL::Inviavel).
 //    Only this route can report an LP without optimum.
 //    The answer is written back as Simplex would leave it: the status, T[0][0]
 //    the optimum, column 0 the values of the basic variables of the lists, row 0
@@ -68,6 +72,7 @@ enum class RotaPL {
   GLPK,       // GLPK's floating-point simplex, accepted by the check
   Exata,      // GLPK's exact rational simplex
   Incerta,    // the exact simplex ran out of time: GLPK's best answer, uncertified
+  Inviavel,   // GLPK found no optimum and a Farkas ray proves that none is feasible
 };
 
 // GLPK's simplex, floating-point or exact, stops after OrcamentoPivos
@@ -95,8 +100,12 @@ struct InfoPL {
 // what the last solve did.
 struct ContagemRotas {
   long total = 0, glpk = 0, exata = 0, incertas = 0, semOtimo = 0;
+  long inviaveis = 0;                   // proved without a feasible point by a Farkas ray
   long repeticoes = 0, orcamentos = 0;  // early stops of Simplex
   InfoPL ultima;
+
+  // The solves that took the robust route, whatever it ended with.
+  long Robustas() const { return glpk + exata + incertas + inviaveis; }
 
   // Adds another thread's (or another run's) counts; `ultima` stays.
   void Soma(const ContagemRotas& c) {
@@ -104,6 +113,7 @@ struct ContagemRotas {
     glpk += c.glpk;
     exata += c.exata;
     incertas += c.incertas;
+    inviaveis += c.inviaveis;
     semOtimo += c.semOtimo;
     repeticoes += c.repeticoes;
     orcamentos += c.orcamentos;

@@ -113,6 +113,28 @@ TEST(AvaliacaoCruzada, ConfereComGLPKEmProblemasMaiores) {
   }
 }
 
+// Zeros at the floor: first LPs whose rounded optimum lies above the DMU's
+// efficiency (its secondary LP then has no feasible point as posed), and DMUs
+// whose own virtual input and output are far below the rows' unit. Every
+// DMU's weights are a feasible point of its secondary LP and keep its
+// efficiency on the diagonal.
+TEST(AvaliacaoCruzada, ZerosNoPisoMantemAEficiencia) {
+  for (std::uint32_t semente : {1u, 3u}) {
+    auto p = teste::ProblemaDaClasse(teste::ClasseDados::ZerosArquivo, teste::LinhasExtras::Nenhuma,
+                                     semente);
+    auto& dea = *p.dea;
+    AvCruz r;
+    r.Executa(dea);
+    for (int o = 1; o <= dea.NumDMU; ++o) {
+      SCOPED_TRACE(testing::Message() << "seed " << semente << ", DMU " << o);
+      const auto lp = SegundoPLReferencia(dea, o, r.ef[o]);
+      std::vector<double> w(r.pesos[o].begin() + 1, r.pesos[o].begin() + 1 + lp.colunas);
+      EXPECT_LT(teste::ViolacaoMaxima(lp, w), 1e-7);
+      EXPECT_NEAR((*r.mat)[o][o], r.ef[o], 1e-7 * r.ef[o]);
+    }
+  }
+}
+
 TEST(AvaliacaoCruzada, PesosDaAvaliacaoAnteriorNaoFicam) {
   auto p = teste::ProblemaSimples(5, 12, 4, 3);
   AvCruz r;

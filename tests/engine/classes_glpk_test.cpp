@@ -190,6 +190,14 @@ void VerificaAvaliacaoCruzada(const model::VariaveisDEA& original, Falhas& f,
     const teste::ResultadoGLPK ref = Referencia(sec);
     const std::vector<double> w((*pesos)[o].begin() + 1, (*pesos)[o].begin() + 1 + T);
     f.Anota(teste::ViolacaoMaxima(sec, w) > kTol, f.pesosRuins, onde + " pesos secundarios");
+    // They keep DMU o's efficiency relative to the two sides of u.y_o = E v.x_o
+    // themselves, which on data at the floor lie far below the rows' unit.
+    double saida = 0.0, entrada = 0.0;
+    for (int c = 1; c <= T; ++c) {
+      (c <= dea->NumInputs ? entrada : saida) += w[c - 1] * dea->MatDados[o][c];
+    }
+    f.Anota(std::fabs(saida - (*ef)[o] * entrada) > kTol * (saida + (*ef)[o] * entrada),
+            f.pesosRuins, onde + " eficiencia secundaria");
     if (ref.estado != EstadoGLPK::Otimo) {
       ++f.semDecisaoExata;  // not compared: see below
       continue;
@@ -202,8 +210,15 @@ void VerificaAvaliacaoCruzada(const model::VariaveisDEA& original, Falhas& f,
     // undecided, and beyond that it fails.
     const double zs = teste::Objetivo(sec, w);
     if (Relativo(zs, ref.z) <= kTolSecundario) continue;
-    const teste::ResultadoGLPK e =
+    teste::ResultadoGLPK e =
         sec.A.size() <= 62 ? teste::ResolveGLPK(sec, true) : teste::ResultadoGLPK{};
+    // E can lie above DMU o's efficiency by its rounding, and the LP then has
+    // no feasible point: the cross evaluation lowers E a decade at a time from
+    // 1e-12 up to 1e-7, and the first of those LPs that has an optimum decides.
+    for (double folga = 1e-12; e.estado == EstadoGLPK::Inviavel && folga < 2e-7; folga *= 10) {
+      e = teste::ResolveGLPK(teste::MontaLPSecundarioAvCruz(*dea, o, (*ef)[o] * (1.0 - folga)),
+                             true);
+    }
     if (e.estado == EstadoGLPK::Otimo) {
       ++f.decididasExatas;
       f.Anota(Relativo(zs, e.z) > kTolSecundario, f.discordancias,
@@ -238,7 +253,7 @@ struct Linha {
 };
 
 Linha Conta(const std::string& nome, const ContagemRotas& c) {
-  return {nome, c.total, c.glpk + c.exata + c.incertas, c.exata, c.incertas, c.semOtimo};
+  return {nome, c.total, c.Robustas(), c.exata, c.incertas, c.semOtimo};
 }
 
 const char* NomeClasse(ClasseDados c) {
@@ -267,8 +282,7 @@ const char* NomeExtras(LinhasExtras e) {
 // Not yet certified, so left out: data with zeros at the floors together with
 // virtual-weight limits (their optima need weights of 1e6 and more, which the
 // exact simplex does not settle within its time, and some answers stay 2e-4
-// off), and the cross evaluation of data with zeros (a secondary LP now and
-// then ends with weights that break its rows).
+// off).
 bool zeros(ClasseDados c) { return c == ClasseDados::ZerosArquivo || c == ClasseDados::ZerosGrade; }
 
 TEST(ClassesDeDados, RespostasCertificadas) {
@@ -299,7 +313,7 @@ TEST(ClassesDeDados, RespostasCertificadas) {
         VerificaExecucao(p, f, caso);
         if (extras == LinhasExtras::Nenhuma) {
           c = {};
-          if (!zeros(classe)) VerificaAvaliacaoCruzada(dea, f, caso);
+          VerificaAvaliacaoCruzada(dea, f, caso);
           cruzada.Soma(c);
           c = {};
           VerificaSelecao(p, f, caso);
@@ -436,10 +450,10 @@ TEST(ClassesDeDados, ThreadsIguaisAUmaThread) {
         EXPECT_EQ(um.StatusSimplex, varias.StatusSimplex) << caso;
         const ContagemRotas &a = contagens[0], &b = contagens[1];
         EXPECT_EQ(a.total, b.total) << caso;
-        EXPECT_EQ(a.glpk + a.exata + a.incertas, b.glpk + b.exata + b.incertas) << caso;
+        EXPECT_EQ(a.Robustas(), b.Robustas()) << caso;
         EXPECT_EQ(a.repeticoes + a.orcamentos, b.repeticoes + b.orcamentos) << caso;
         EXPECT_EQ(a.ultima.pivos, b.ultima.pivos) << caso;
-        robustas += b.glpk + b.exata + b.incertas;
+        robustas += b.Robustas();
       }
     }
   }

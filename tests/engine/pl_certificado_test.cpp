@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/dea_run.h"
+#include "engine/inviabilidade.h"
 #include "tests/engine/lp_teste.h"
 #include "tests/engine/problemas_aleatorios.h"
 
@@ -104,6 +105,66 @@ TEST(PLCertificado, SemOtimoSoComInviabilidadeProvada) {
     EXPECT_EQ(ResolvePadraoDMU(dea, k, Modelo::CCR, Orientacao::Input, false), StatusInviavel);
     EXPECT_EQ(dea.MatResult[k][0], MarcadorSemOtimo);
     EXPECT_EQ(ResolveInvertidoDMU(dea, k, Modelo::BCC, Orientacao::Input, false), StatusInviavel);
+  }
+}
+
+TEST(PLCertificado, RestricoesContraditoriasProvadasPorUmRaio) {
+  // Every input weight held to 0: no DMU's LP has a feasible point, on either
+  // frontier, and a Farkas ray proves it without the exact simplex.
+  auto p = teste::ProblemaSimples(5, 30, 3, 2);
+  model::VariaveisDEA& dea = *p.dea;
+  dea.NumRestricoes = 3;
+  for (int r = 1; r <= 3; ++r) {
+    dea.MatRestr[r].fill(0.0);
+    dea.MatRestr[r][r] = 1.0;
+  }
+  for (Modelo modelo : {Modelo::CCR, Modelo::BCC}) {
+    for (int k : {1, 30}) {
+      EXPECT_EQ(ResolvePadraoDMU(dea, k, modelo, Orientacao::Input, false), StatusInviavel);
+      EXPECT_EQ(ContagemDaThread().ultima.rota, RotaPL::Inviavel);
+      EXPECT_EQ(ResolveInvertidoDMU(dea, k, modelo, Orientacao::Input, false), StatusInviavel);
+      EXPECT_EQ(ContagemDaThread().ultima.rota, RotaPL::Inviavel);
+    }
+  }
+}
+
+TEST(PLCertificado, RaioSoProvaQuandoNenhumPontoEViavel) {
+  // Each LP with a ray y (row order: the <= rows, then the equalities). The
+  // first two have no feasible point; the others have one, where y.A falls
+  // below 0 by less than the weights they need make up (1e10 through a tiny
+  // normalisation, -1e12 in a free pair), or y has the wrong sign.
+  struct Caso {
+    const char* nome;
+    teste::LPTeste lp;
+    std::vector<double> y;
+    bool prova;
+  };
+  auto lp = [](int n) { return teste::LPTeste(n); };
+  Caso casos[] = {
+      {"v1, v2 <= 0 and 3 v1 + 5 v2 = 1",
+       lp(2).MenorIgual({1, 0}, 0).MenorIgual({0, 1}, 0).Igual({3, 5}, 1),
+       {3, 5, -1},
+       true},
+      {"the same, y a rounding below",
+       lp(2).MenorIgual({1, 0}, 0).MenorIgual({0, 1}, 0).Igual({3, 5}, 1),
+       {3 * (1 - 1e-15), 5, -1},
+       true},
+      {"1e-10 x = 1", lp(1).Igual({1e-10}, 1), {-1}, false},
+      {"x + 1e-12 (w+ - w-) <= 0 and x = 1",
+       lp(3).MenorIgual({1, 1e-12, -1e-12}, 0).Igual({1, 0, 0}, 1),
+       {1, -1},
+       false},
+      {"v <= 0 and v = 1, y of the wrong sign",
+       lp(1).MenorIgual({1}, 0).Igual({1}, 1),
+       {-1, 1},
+       false},
+  };
+  for (Caso& c : casos) {
+    c.lp.Monta();
+    std::vector<double> y(c.y.size() + 1, 0.0);
+    std::copy(c.y.begin(), c.y.end(), y.begin() + 1);
+    EXPECT_EQ(ProvaRaio(c.lp.T.data(), c.lp.W, c.lp.m(), c.lp.W - 1, c.lp.m3(), y.data()), c.prova)
+        << c.nome;
   }
 }
 

@@ -34,11 +34,9 @@ bool MesmosBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-long Robustas(const ContagemRotas& c) { return c.glpk + c.exata + c.incertas; }
-
 void ComparaContagens(const ContagemRotas& a, const ContagemRotas& b, const std::string& caso) {
   EXPECT_EQ(a.total, b.total) << caso;
-  EXPECT_EQ(Robustas(a), Robustas(b)) << caso;
+  EXPECT_EQ(a.Robustas(), b.Robustas()) << caso;
   EXPECT_EQ(a.repeticoes + a.orcamentos, b.repeticoes + b.orcamentos) << caso;
   EXPECT_EQ(a.ultima.pivos, b.ultima.pivos) << caso;
 }
@@ -157,7 +155,7 @@ TEST(Threads, AvaliacaoCruzadaIgualAUmaThread) {
     for (int threads : {3, 8}) {
       const AvCruz varias = ExecutaAvCruz(*p.dea, threads);
       ComparaAvCruz(um, varias, NomeCaso(c, threads));
-      robustas += Robustas(varias.conta);
+      robustas += varias.conta.Robustas();
     }
   }
   EXPECT_GT(robustas, 0);
@@ -173,7 +171,7 @@ TEST(Threads, SelecaoIgualAUmaThread) {
     for (int threads : {3, 8}) {
       const Selecao varias = ExecutaSel(p, threads);
       ComparaSelecao(um, varias, NomeCaso(c, threads));
-      robustas += Robustas(varias.conta);
+      robustas += varias.conta.Robustas();
     }
   }
   EXPECT_GT(robustas, 0);
