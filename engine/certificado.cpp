@@ -231,6 +231,12 @@ double DesvioCertificado(const double* C, int Wc, int m, int n, int m3, const do
   return pior;
 }
 
+bool ObjetivoCancela(const double* C, int n, const double* x, double z) {
+  double termos = 0.0;
+  for (int c = 1; c <= n; ++c) termos += std::fabs(C[c] * x[c]);
+  return termos > CancelamentoObjetivo * std::max(1.0, std::fabs(z));
+}
+
 bool Certifica(const double* C, int Wc, int m, int n, int m3, const double* x, const double* y,
                double z, double* desvio) {
   const double d = DesvioCertificado(C, Wc, m, n, m3, x, y, z);

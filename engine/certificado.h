@@ -28,6 +28,16 @@ MapaColunas MapeiaColunas(const double* C, int Wc, int m, int n);
 double DesvioCertificado(const double* C, int Wc, int m, int n, int m3, const double* x,
                          const double* y, double z);
 
+// True when the magnitudes of the objective's terms at x exceed
+// CancelamentoObjetivo times max(1, |z|): an optimum that is the difference
+// of far larger terms (BCC's v.x_k and w- on data at the floors with
+// virtual-weight limits, weights of 1e10). The check measures the objective's
+// gap against those terms, so there it lets through errors far above the
+// optimum's own tolerance; such an optimum is also held against its basis's
+// own in long double (base_longa.h).
+inline constexpr double CancelamentoObjetivo = 1e3;
+bool ObjetivoCancela(const double* C, int n, const double* x, double z);
+
 // True when the deviation is at most EpsCertificado; it is written to desvio.
 bool Certifica(const double* C, int Wc, int m, int n, int m3, const double* x, const double* y,
                double z, double* desvio = nullptr);

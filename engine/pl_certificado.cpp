@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
+#include "engine/base_longa.h"
 #include "engine/certificado.h"
 #include "engine/inviabilidade.h"
 #include "engine/simplex.h"
@@ -151,96 +151,35 @@ void BaseGLPK(glp_prob* p, const MapaColunas& mapa, int m, int n, const double* 
   for (int i = 1; i <= m; ++i) basica[n + i] = glp_get_row_stat(p, i) == GLP_BS;
 }
 
-// The point and the duals of a basis computed afresh from the LP's data, in
-// long double with one step of refinement: GLPK finds the right basis of an
-// LP whose data span many decades, but its values then carry errors that the
-// check rightly refuses. False when the basis is not square or singular.
-bool ResolveBase(const double* C, int Wc, int m, int n, const bool* basica, double* x, double* y) {
-  using LD = long double;
-  // 1 MiB, so taken from the heap on a thread's first use: as a thread_local
-  // array it would be zeroed at the start of every thread.
-  using Matriz = std::array<LD, (MaxNumeroVariavel + 1) * (MaxNumeroVariavel + 1)>;
-  thread_local std::unique_ptr<Matriz> luDaThread;
-  if (!luDaThread) luDaThread = std::make_unique<Matriz>();
-  Matriz& lu = *luDaThread;
-  std::array<int, MaxNum + 1> var, perm;
-  int k = 0;
-  for (int v = 1; v <= n + m && k <= m; ++v) {
-    if (basica[v]) var[++k] = v;
-  }
-  if (k != m) return false;
-  auto B = [&](int i, int j) -> LD& { return lu[(i - 1) * m + (j - 1)]; };
-  // Column j of B: the basic variable's column of the rows (a slack's is e_i).
-  auto coluna = [&](int i, int j) -> LD {
-    const int v = var[j];
-    return v <= n ? -static_cast<LD>(C[i * Wc + v]) : (v - n == i ? 1.0L : 0.0L);
-  };
-  for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= m; ++j) B(i, j) = coluna(i, j);
-  }
-  for (int i = 1; i <= m; ++i) perm[i] = i;
-  for (int j = 1; j <= m; ++j) {  // LU with partial pivoting, rows swapped in place
-    int piv = j;
-    for (int i = j + 1; i <= m; ++i) {
-      if (std::fabs(B(i, j)) > std::fabs(B(piv, j))) piv = i;
-    }
-    if (B(piv, j) == 0.0L) return false;
-    if (piv != j) {
-      for (int c = 1; c <= m; ++c) std::swap(B(j, c), B(piv, c));
-      std::swap(perm[j], perm[piv]);
-    }
-    for (int i = j + 1; i <= m; ++i) {
-      const LD f = B(i, j) /= B(j, j);
-      if (f == 0.0L) continue;
-      for (int c = j + 1; c <= m; ++c) B(i, c) -= f * B(j, c);
-    }
-  }
-  std::array<LD, MaxNum + 1> u, r;
-  // B u = b, refined once with the residual b - B u.
-  auto resolveB = [&](std::array<LD, MaxNum + 1>& v) {  // v: right-hand side in, solution out
-    std::array<LD, MaxNum + 1> w;
-    for (int i = 1; i <= m; ++i) w[i] = v[perm[i]];
-    for (int i = 1; i <= m; ++i) {
-      for (int c = 1; c < i; ++c) w[i] -= B(i, c) * w[c];
-    }
-    for (int i = m; i >= 1; --i) {
-      for (int c = i + 1; c <= m; ++c) w[i] -= B(i, c) * w[c];
-      w[i] /= B(i, i);
-    }
-    v = w;
-  };
-  for (int i = 1; i <= m; ++i) u[i] = C[i * Wc];
-  resolveB(u);
-  for (int i = 1; i <= m; ++i) {
-    r[i] = C[i * Wc];
-    for (int j = 1; j <= m; ++j) r[i] -= coluna(i, j) * u[j];
-  }
-  resolveB(r);
-  for (int c = 1; c <= n; ++c) x[c] = 0.0;
-  for (int j = 1; j <= m; ++j) {
-    if (var[j] <= n) x[var[j]] = static_cast<double>(u[j] + r[j]);
-  }
-  // B^T y = c_B: U^T L^T P y = c_B.
-  auto resolveBT = [&](std::array<LD, MaxNum + 1>& v) {
-    std::array<LD, MaxNum + 1> w = v;
-    for (int i = 1; i <= m; ++i) {
-      for (int c = 1; c < i; ++c) w[i] -= B(c, i) * w[c];
-      w[i] /= B(i, i);
-    }
-    for (int i = m; i >= 1; --i) {
-      for (int c = i + 1; c <= m; ++c) w[i] -= B(c, i) * w[c];
-    }
-    for (int i = 1; i <= m; ++i) v[perm[i]] = w[i];
-  };
-  for (int j = 1; j <= m; ++j) u[j] = var[j] <= n ? static_cast<LD>(C[var[j]]) : 0.0L;
-  resolveBT(u);
-  for (int j = 1; j <= m; ++j) {
-    r[j] = var[j] <= n ? static_cast<LD>(C[var[j]]) : 0.0L;
-    for (int i = 1; i <= m; ++i) r[j] -= coluna(i, j) * u[i];
-  }
-  resolveBT(r);
-  for (int i = 1; i <= m; ++i) y[i] = static_cast<double>(u[i] + r[i]);
-  return true;
+// The basis of Simplex's lists: the variables its rows hold.
+void BaseSimplex(int m, int n, const std::uint8_t* linhas, bool* basica) {
+  for (int v = 1; v <= n + m; ++v) basica[v] = false;
+  for (int i = 1; i <= m; ++i) basica[linhas[i]] = true;
+}
+
+// The check of an answer read from a basis: Certifica, and where the
+// objective cancels heavily, the stored optimum against the basis's own in
+// long double (base_longa.h). The larger deviation goes to desvio.
+bool CertificaNaBase(const double* C, int Wc, int m, int n, int m3, const bool* basica,
+                     const double* x, const double* y, double z, double* desvio) {
+  double d = DesvioCertificado(C, Wc, m, n, m3, x, y, z);
+  if (d <= EpsCertificado) d = std::max(d, DesvioOtimoDaBase(C, Wc, m, n, basica, x, z));
+  *desvio = d;
+  return d <= EpsCertificado;
+}
+
+// The optimum of a point and duals read from GLPK: its own value, or where
+// the objective cancels heavily the least cancelled of c.x and b.y in long
+// double (GLPK sums c.x in Doubles, off by 1e-4 there even after its exact
+// simplex).
+double OtimoGLPK(glp_prob* p, const double* C, int Wc, int m, int n, const double* x,
+                 const double* y) {
+  const double z = glp_get_obj_val(p);
+  if (!ObjetivoCancela(C, n, x, z)) return z;
+  std::array<long double, MaxNum + 1> xl, yl;
+  for (int c = 1; c <= n; ++c) xl[c] = x[c];
+  for (int i = 1; i <= m; ++i) yl[i] = y[i];
+  return static_cast<double>(OtimoDaBase(C, Wc, m, n, xl.data(), yl.data()));
 }
 
 // An answer written back as Simplex leaves one: the basic variables in the
@@ -295,14 +234,9 @@ glp_smcp ParametrosGLPK(int m, int n) {
   return parm;
 }
 
-// The robust route on the copy C. Returns the status; on an optimum writes the
-// answer back into T and the lists.
-int RotaRobusta(const double* C, int Wc, double* T, int W, int m, int n, int m3,
-                std::uint8_t* colunas, std::uint8_t* linhas, int statusPrescrito,
-                double desvioPrescrito, InfoPL& info) {
-  Trabalho& t = trabalho;
-  t.desvioMelhor = HUGE_VAL;
-  const MapaColunas mapa = MapeiaColunas(C, Wc, m, n);
+// GLPK's problem of the copy C: maximise; the less-or-equal rows, then the
+// fixed ones; an opposite pair as one free column.
+glp_prob* ProblemaGLPK(const double* C, int Wc, int m, int n, int m3, const MapaColunas& mapa) {
   glp_prob* p = glp_create_prob();
   glp_set_obj_dir(p, GLP_MAX);
   glp_add_rows(p, m);
@@ -326,22 +260,35 @@ int RotaRobusta(const double* C, int Wc, double* T, int W, int m, int n, int m3,
     }
     glp_set_mat_row(p, i, k, ind.data(), val.data());
   }
-  const int saida = glp_term_out(GLP_OFF);  // the scaling reports on the terminal
-  glp_scale_prob(p, GLP_SF_AUTO);
-  // Two tries: GLPK's automatic scaling, then, when that finds no optimum, the
-  // LP unscaled from the standard basis. Its pivot tolerance is lowered, since data at the floor
-  // (1e-6 beside 100) make true pivots of that size; its tolerances on
-  // feasibility and reduced costs (1e-7) are looser than the check, so an
-  // optimum the check refuses gets a second pass from that basis with tight ones.
-  bool aceito = false, otimoGLPK = false;
+  return p;
+}
+
+// GLPK's floating-point tries on p, scaled. Its automatic scaling, then, when
+// that finds no optimum, the LP unscaled from the standard basis, and, when
+// neither finds a feasible point and no Farkas ray proves that there is none,
+// its dual simplex scaled from the standard basis (on data at the floors with
+// virtual-weight limits the primal's phase 1 misses points whose weights
+// reach 1e7). Its pivot tolerance is lowered, since data at the floor (1e-6
+// beside 100) make true pivots of that size; its tolerances on feasibility and
+// reduced costs (1e-7) are looser than the check, so an optimum the check
+// refuses gets a second pass from that basis with tight ones. Returns the
+// status (StatusInviavel when a ray proves it).
+int TentativasGLPK(const double* C, int Wc, int m, int n, int m3, glp_prob* p,
+                   const MapaColunas& mapa, bool& aceito, InfoPL& info) {
+  Trabalho& t = trabalho;
+  bool otimoGLPK = false, semViavel = false;
   int status = StatusOtimo;
-  info.rota = RotaPL::GLPK;
-  for (int tentativa = 0; tentativa < 2 && !otimoGLPK && status == StatusOtimo; ++tentativa) {
+  for (int tentativa = 0; tentativa < 3 && !otimoGLPK && status == StatusOtimo; ++tentativa) {
+    glp_smcp parm = ParametrosGLPK(m, n);
     if (tentativa == 1) {
       glp_unscale_prob(p);
       glp_std_basis(p);
+    } else if (tentativa == 2) {
+      if (!semViavel) break;
+      glp_scale_prob(p, GLP_SF_AUTO);
+      glp_std_basis(p);
+      parm.meth = GLP_DUALP;
     }
-    glp_smcp parm = ParametrosGLPK(m, n);
     parm.tol_piv = 1e-12;
     for (double tol : {0.0, 1e-10}) {
       if (tol > 0.0) {
@@ -353,25 +300,31 @@ int RotaRobusta(const double* C, int Wc, double* T, int W, int m, int n, int m3,
       const int erro = glp_simplex(p, &parm);
       // No feasible point found: a Farkas ray may prove that there is none
       // (restriction rows that contradict each other), which ends the route.
-      if (erro == 0 && glp_get_status(p) == GLP_NOFEAS && !otimoGLPK &&
-          ProvaInviabilidade(C, Wc, m, n, m3)) {
-        status = StatusInviavel;
-        info.rota = RotaPL::Inviavel;
+      if (erro == 0 && glp_get_status(p) == GLP_NOFEAS && !otimoGLPK && tentativa < 2) {
+        semViavel = true;
+        if (ProvaInviabilidade(C, Wc, m, n, m3)) {
+          status = StatusInviavel;
+          info.rota = RotaPL::Inviavel;
+        }
       }
       if (erro != 0 || glp_get_status(p) != GLP_OPT) break;
       otimoGLPK = true;
       LeGLPK(p, mapa, m, n, t.x.data(), t.y.data());
       BaseGLPK(p, mapa, m, n, t.x.data(), t.basica.data());
       t.z = glp_get_obj_val(p);
-      aceito = Certifica(C, Wc, m, n, m3, t.x.data(), t.y.data(), t.z, &info.desvioGLPK);
+      aceito = CertificaNaBase(C, Wc, m, n, m3, t.basica.data(), t.x.data(), t.y.data(), t.z,
+                               &info.desvioGLPK);
       GuardaMelhor(t, info.desvioGLPK);
       if (aceito) break;
-      // The same basis solved afresh with more precision.
-      if (ResolveBase(C, Wc, m, n, t.basica.data(), t.x.data(), t.y.data())) {
+      // The same basis solved afresh with more precision; where the objective
+      // cancels heavily, its optimum as ResolveBase gives it.
+      long double zLongo = 0.0L;
+      if (ResolveBase(C, Wc, m, n, t.basica.data(), t.x.data(), t.y.data(), &zLongo)) {
         double z = 0.0;
         for (int c = 1; c <= n; ++c) z += C[c] * t.x[c];
-        t.z = z;
-        aceito = Certifica(C, Wc, m, n, m3, t.x.data(), t.y.data(), z, &info.desvioGLPK);
+        t.z = ObjetivoCancela(C, n, t.x.data(), z) ? static_cast<double>(zLongo) : z;
+        aceito = CertificaNaBase(C, Wc, m, n, m3, t.basica.data(), t.x.data(), t.y.data(), t.z,
+                                 &info.desvioGLPK);
         GuardaMelhor(t, info.desvioGLPK);
         if (aceito) break;
       }
@@ -380,22 +333,45 @@ int RotaRobusta(const double* C, int Wc, double* T, int W, int m, int n, int m3,
     }
   }
   info.glpkSemOtimo = !otimoGLPK;
+  return status;
+}
+
+// GLPK's exact rational simplex from p's basis (from the standard one when
+// that basis is not valid), within its time. Returns GLPK's status.
+int ExataGLPK(glp_prob* p, int m, int n) {
+  glp_smcp exato = ParametrosGLPK(m, n);
+  exato.tm_lim = TempoMaximoExato;
+  if (glp_exact(p, &exato) != 0 && glp_get_status(p) == GLP_UNDEF) {
+    glp_std_basis(p);
+    glp_exact(p, &exato);
+  }
+  return glp_get_status(p);
+}
+
+// The robust route on the copy C. Returns the status; on an optimum writes the
+// answer back into T and the lists.
+int RotaRobusta(const double* C, int Wc, double* T, int W, int m, int n, int m3,
+                std::uint8_t* colunas, std::uint8_t* linhas, int statusPrescrito,
+                double desvioPrescrito, InfoPL& info) {
+  Trabalho& t = trabalho;
+  t.desvioMelhor = HUGE_VAL;
+  const MapaColunas mapa = MapeiaColunas(C, Wc, m, n);
+  glp_prob* p = ProblemaGLPK(C, Wc, m, n, m3, mapa);
+  const int saida = glp_term_out(GLP_OFF);  // the scaling reports on the terminal
+  bool aceito = false;
+  info.rota = RotaPL::GLPK;
+  glp_scale_prob(p, GLP_SF_AUTO);
+  int status = TentativasGLPK(C, Wc, m, n, m3, p, mapa, aceito, info);
   if (status == StatusOtimo && !aceito) {
     // The exact simplex settles the rest, from GLPK's last basis; on an LP
     // whose rational numbers grow without end it runs out of time.
     info.rota = RotaPL::Exata;
-    glp_smcp exato = ParametrosGLPK(m, n);
-    exato.tm_lim = TempoMaximoExato;
-    if (glp_exact(p, &exato) != 0 && glp_get_status(p) == GLP_UNDEF) {
-      glp_std_basis(p);
-      glp_exact(p, &exato);
-    }
-    switch (glp_get_status(p)) {
+    switch (ExataGLPK(p, m, n)) {
       case GLP_OPT:
         aceito = true;
         LeGLPK(p, mapa, m, n, t.x.data(), t.y.data());
         BaseGLPK(p, mapa, m, n, t.x.data(), t.basica.data());
-        t.z = glp_get_obj_val(p);
+        t.z = OtimoGLPK(p, C, Wc, m, n, t.x.data(), t.y.data());
         break;
       case GLP_UNBND: status = StatusIlimitado; break;
       case GLP_NOFEAS: status = StatusInviavel; break;
@@ -450,7 +426,10 @@ bool CertificaBase(const double* copia, int Wc, const double* T, int W, int m, i
                    const std::uint8_t* colunas, const std::uint8_t* linhas, const bool* negada) {
   Trabalho& t = trabalho;
   LeBase(T, W, m, n, m3, colunas, linhas, negada, t.x.data(), t.y.data());
-  return Certifica(copia, Wc, m, n, m3, t.x.data(), t.y.data(), T[0]);
+  BaseSimplex(m, n, linhas, t.basica.data());
+  double desvio;
+  return CertificaNaBase(copia, Wc, m, n, m3, t.basica.data(), t.x.data(), t.y.data(), T[0],
+                         &desvio);
 }
 
 int ResolveCertificado(double* T, int W, int m, int n, int m3, int& status, std::uint8_t* colunas,
@@ -478,7 +457,13 @@ int ResolveCertificado(double* T, int W, int m, int n, int m3, int& status, std:
   if (status == StatusEntradaInvalida) return status;
   if (status == StatusOtimo) {
     LeBase(T, W, m, n, m3, colunas, linhas, t.negada.data(), t.x.data(), t.y.data());
-    if (Certifica(C, Wc, m, n, m3, t.x.data(), t.y.data(), T[0], &inf.desvioPrescrito)) {
+    bool aceito = Certifica(C, Wc, m, n, m3, t.x.data(), t.y.data(), T[0], &inf.desvioPrescrito);
+    if (aceito && ObjetivoCancela(C, n, t.x.data(), T[0])) {
+      BaseSimplex(m, n, linhas, t.basica.data());
+      aceito = CertificaNaBase(C, Wc, m, n, m3, t.basica.data(), t.x.data(), t.y.data(), T[0],
+                               &inf.desvioPrescrito);
+    }
+    if (aceito) {
       if (info) k.ultima = *info;
       return status;
     }

@@ -11,13 +11,21 @@
 //    right sign and give reduced costs of the right sign on the original data;
 //    and the primal and the dual objective are equal. Each test is relative to
 //    the magnitudes of the terms of its row or column (EpsCertificado).
+//    Where the objective's terms exceed the optimum a thousandfold
+//    (ObjetivoCancela), the stored optimum and the point's objective must
+//    also agree with the basis's optimum solved afresh in long double to
+//    EpsCertificado of max(1, |z|) (base_longa.h).
 //    An accepted answer is left exactly as Simplex left it.
 // 4. Otherwise GLPK solves the copy: its primal simplex with its automatic
 //    scaling (then unscaled from the standard basis), a lowered pivot
 //    tolerance, and BCC's two opposite columns w+ and w- given to it as one
-//    free column. Its optimum gets the same check. What that does not
-//    settle (no optimum found, or none certified), GLPK's exact rational
-//    simplex settles from GLPK's last basis, within its limits. An LP
+//    free column; when neither finds a feasible point and no Farkas ray
+//    proves that there is none, its dual simplex. Its optimum gets the same
+//    check (an optimum that cancels heavily taken from the long-double
+//    re-solve of its basis). What that does not settle (no optimum found, or
+//    none certified), GLPK's exact rational simplex settles from GLPK's last
+//    basis, within its limits (its optimum, where it cancels heavily, b.y or
+//    c.x in long double: GLPK's own value sums c.x in Doubles). An LP
 //    that even that cannot settle in time (data spanning many decades make
 //    its rational numbers grow) keeps, uncertified, whichever answer came
 //    nearest to a certificate, GLPK's or Simplex's own (Simplex's status when

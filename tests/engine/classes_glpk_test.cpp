@@ -279,12 +279,6 @@ const char* NomeExtras(LinhasExtras e) {
   return "";
 }
 
-// Not yet certified, so left out: data with zeros at the floors together with
-// virtual-weight limits (their optima need weights of 1e6 and more, which the
-// exact simplex does not settle within its time, and some answers stay 2e-4
-// off).
-bool zeros(ClasseDados c) { return c == ClasseDados::ZerosArquivo || c == ClasseDados::ZerosGrade; }
-
 TEST(ClassesDeDados, RespostasCertificadas) {
   std::vector<Linha> tabela;
   Falhas f;
@@ -295,7 +289,6 @@ TEST(ClassesDeDados, RespostasCertificadas) {
     for (LinhasExtras extras :
          {LinhasExtras::Nenhuma, LinhasExtras::Regiao, LinhasExtras::RegiaoEscalada,
           LinhasExtras::RegiaoIgual, LinhasExtras::Virtuais}) {
-      if (zeros(classe) && extras == LinhasExtras::Virtuais) continue;
       const std::string nome = std::string(NomeClasse(classe)) + NomeExtras(extras);
       ContagemRotas execucao, cruzada, selecao;
       for (int semente = 1; semente <= kSementes; ++semente) {

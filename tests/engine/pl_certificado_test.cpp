@@ -1,19 +1,24 @@
 // The certified entry point: Simplex's accepted answers untouched, a cycling
 // LP stopped early and solved by the robust route, whose answer is written
 // back as a basis that the check itself certifies, and an LP without optimum
-// reported only when its infeasibility is proved.
+// reported only when its infeasibility is proved; on data at the floors with
+// virtual-weight limits, optima that cancel heavily and LPs whose feasible
+// points GLPK's primal simplex misses.
 #include "engine/pl_certificado.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/dea_run.h"
 #include "engine/inviabilidade.h"
 #include "tests/engine/lp_teste.h"
 #include "tests/engine/problemas_aleatorios.h"
+#include "tests/engine/referencia_glpk.h"
 
 namespace korv::engine {
 namespace {
@@ -166,6 +171,65 @@ TEST(PLCertificado, RaioSoProvaQuandoNenhumPontoEViavel) {
     EXPECT_EQ(ProvaRaio(c.lp.T.data(), c.lp.W, c.lp.m(), c.lp.W - 1, c.lp.m3(), y.data()), c.prova)
         << c.nome;
   }
+}
+
+// The weights of DMU k's stored result as a point of the reference LP.
+std::vector<double> PesosGuardados(const model::VariaveisDEA& dea, int k, bool bcc) {
+  const int T = dea.NumInputs + dea.NumOutputs;
+  std::vector<double> w(dea.MatResult[k].begin() + 1, dea.MatResult[k].begin() + 1 + T);
+  if (bcc) w.push_back(dea.MatResult[k][T + 1] - dea.MatResult[k][T + 2]);
+  return w;
+}
+
+struct CasoPiso {
+  teste::ClasseDados classe;
+  int semente, dmu;
+  double otimo;  // b.y of GLPK's exact simplex
+};
+
+void VerificaCasoPiso(const CasoPiso& c, double tol) {
+  teste::ProblemaAleatorio p =
+      teste::ProblemaDaClasse(c.classe, teste::LinhasExtras::Virtuais, c.semente);
+  model::VariaveisDEA& dea = *p.dea;
+  const std::string onde =
+      std::string(c.classe == teste::ClasseDados::ZerosArquivo ? "arquivo" : "grade") +
+      " semente " + std::to_string(c.semente) + " DMU " + std::to_string(c.dmu);
+  ASSERT_EQ(ResolvePadraoDMU(dea, c.dmu, p.modelo, p.orientacao, p.normalizar), StatusOtimo)
+      << onde;
+  const double z = dea.MatResult[c.dmu][0];
+  EXPECT_LE(std::fabs(z - c.otimo), tol * std::max(1.0, std::fabs(c.otimo))) << onde << " z=" << z;
+  const teste::LPDenso lp =
+      teste::MontaLPReferencia(dea, c.dmu, p.modelo, p.orientacao, Fronteira::Padrao, p.normalizar);
+  const std::vector<double> w = PesosGuardados(dea, c.dmu, p.modelo == Modelo::BCC);
+  EXPECT_LE(teste::ViolacaoMaxima(lp, w), 1e-9) << onde;
+  EXPECT_LE(std::fabs(teste::Objetivo(lp, w) - z), 1e-9 * std::max(1.0, std::fabs(z))) << onde;
+}
+
+TEST(PLCertificado, OtimoQueCancelaJulgadoPeloDaBase) {
+  // BCC output on data at the floors with virtual-weight limits: the optimum
+  // -1 is the difference of v.x_k and w- of 1e5 to 1e7 (weights up to 1e11),
+  // and Simplex's answers were off by 1e-7 to 2e-4 (its T[0][0] or its
+  // weights against its own basis) with the check's deviation below 1e-9.
+  const CasoPiso casos[] = {
+      {teste::ClasseDados::ZerosArquivo, 3, 6, -1.0},
+      {teste::ClasseDados::ZerosArquivo, 3, 23, -1.0},
+      {teste::ClasseDados::ZerosGrade, 3, 3, -1.0},
+      {teste::ClasseDados::ZerosGrade, 3, 43, -1.0},
+      {teste::ClasseDados::ZerosGrade, 3, 46, -1.0},
+  };
+  for (const CasoPiso& c : casos) VerificaCasoPiso(c, 1e-9);
+}
+
+TEST(PLCertificado, PontoQueOPrimalNaoAchaVemDoDual) {
+  // CCR output on the same data: Simplex's phase 1 and GLPK's primal simplex,
+  // scaled and unscaled, find no feasible point, and no Farkas ray exists;
+  // the optima need weights of 1e11 to 1e13.
+  const CasoPiso casos[] = {
+      {teste::ClasseDados::ZerosArquivo, 2, 7, -4369204.5696922103},
+      {teste::ClasseDados::ZerosArquivo, 2, 14, -13664288.110506563},
+      {teste::ClasseDados::ZerosGrade, 2, 18, -823799.99351507367},
+  };
+  for (const CasoPiso& c : casos) VerificaCasoPiso(c, 1e-9);
 }
 
 }  // namespace

@@ -186,6 +186,23 @@ ResultadoGLPK ResolveGLPK(const LPDenso& lp, bool exato) {
   res.z = glp_get_obj_val(p);
   res.w.resize(lp.colunas);
   for (int c = 1; c <= lp.colunas; ++c) res.w[c - 1] = glp_get_col_prim(p, c);
+  if (exato && res.estado == EstadoGLPK::Otimo) {
+    // GLPK sums c.w in Doubles even after its exact simplex: where c.w is the
+    // difference of terms of 1e11 (weights of data at the floors) that is off
+    // by 1e-4. Its point and duals are the exact ones rounded, so the one of
+    // c.w and b.y with the smaller terms, summed in long double, is the optimum.
+    long double zp = 0.0L, ep = 0.0L, zd = 0.0L, ed = 0.0L;
+    for (int c = 0; c < lp.colunas; ++c) {
+      zp += static_cast<long double>(lp.c[c]) * res.w[c];
+      ep += std::fabs(static_cast<long double>(lp.c[c]) * res.w[c]);
+    }
+    for (size_t i = 0; i < lp.A.size(); ++i) {
+      const long double t = static_cast<long double>(lp.b[i]) * glp_get_row_dual(p, i + 1);
+      zd += t;
+      ed += std::fabs(t);
+    }
+    res.z = static_cast<double>(ed < ep ? zd : zp);
+  }
   glp_delete_prob(p);
   return res;
 }
