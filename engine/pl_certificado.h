@@ -87,9 +87,11 @@ enum class RotaPL {
 // iterations. The exact one also stops after this many milliseconds, a guard
 // against its rational numbers growing without end, as on data spanning
 // fifteen decades with virtual-weight limits, whose optima need weights of
-// 1e10 (up to 0.6 s there); only then does an answer depend on the machine's
-// speed.
-inline constexpr int TempoMaximoExato = 1000;
+// 1e10 (up to 0.6 s there), and on data at the floors with virtual-weight
+// limits, where GLPK's floating-point simplex finds no feasible point and the
+// optima need weights of 1e13 (up to 1 s, twice that under the sanitizer's
+// allocator); only then does an answer depend on the machine's speed.
+inline constexpr int TempoMaximoExato = 3000;
 
 // What one solve did, for tests and measurements.
 struct InfoPL {
