@@ -43,8 +43,9 @@
 //
 // The rows are m-m3 less-or-equal rows and then m3 equality rows (no
 // greater-or-equal rows: no caller has them). Nothing is allocated on the way
-// of an accepted answer; the work copy is per thread, so threads may solve at
-// once (GLPK keeps its environment per thread too).
+// of an accepted answer (but, once per thread, the long-double re-solve's work
+// area when an objective cancels heavily); the work copy is per thread, so
+// threads may solve at once (GLPK keeps its environment per thread too).
 #pragma once
 
 #include <cstdint>
