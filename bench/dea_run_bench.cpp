@@ -87,52 +87,71 @@ void BM_GLPK(benchmark::State& state) {
 // in their own units (1e-3 .. 1e7, 50 x 5+4, CCR input), 2 assurance-region
 // rows in equal pairs without scaling on 150 x 10+10 (phase 1 stalls), 3
 // restriction rows that hold every input weight at 0 on the uniform problem
-// (CCR input: no LP has a feasible point). The counters give the LPs per run
-// that took the robust route.
+// (CCR input: no LP has a feasible point), 4 the same restrictions in BCC
+// output (the free w keeps every LP feasible; Simplex stalls until the pivot
+// budget stops it), 5 data with zeros at the file's floor and virtual-weight
+// limits (optima that need weights of 1e6 and more; a few LPs are settled by
+// the exact simplex). Each on one thread and on 8. The counters give the LPs
+// per run that took the robust route.
 void BM_DadosDificeis(benchmark::State& state) {
   using korv::teste::ClasseDados;
   using korv::teste::LinhasExtras;
   korv::teste::ProblemaAleatorio p;
+  std::string rotulo;
   switch (state.range(0)) {
     case 0:
       p = korv::teste::ProblemaSimples(kSemente, kDMUs, kInputs, kOutputs);
       p.modelo = Modelo::BCC;
-      state.SetLabel("ciclo: BCC input 150x10+10");
+      rotulo = "ciclo: BCC input 150x10+10";
       break;
     case 1:
       p = korv::teste::ProblemaDaClasse(ClasseDados::Unidades, LinhasExtras::Nenhuma, 4);
-      state.SetLabel("unidades: CCR input 50x5+4");
+      rotulo = "unidades: CCR input 50x5+4";
       break;
     case 2:
       p = korv::teste::ProblemaDaClasse(ClasseDados::Uniforme, LinhasExtras::RegiaoIgual, 2);
-      state.SetLabel("regiao L=U: CCR output 150x10+10");
+      rotulo = "regiao L=U: CCR output 150x10+10";
       break;
-    default:
+    case 3:
+    case 4:
       p = korv::teste::ProblemaSimples(kSemente, kDMUs, kInputs, kOutputs);
       p.dea->NumRestricoes = kInputs;
       for (int r = 1; r <= kInputs; ++r) {
         p.dea->MatRestr[r].fill(0.0);
         p.dea->MatRestr[r][r] = 1.0;
       }
-      state.SetLabel("contraditorias: CCR input 150x10+10");
+      if (state.range(0) == 4) {
+        p.modelo = Modelo::BCC;
+        p.orientacao = korv::engine::Orientacao::Output;
+      }
+      rotulo = state.range(0) == 3 ? "contraditorias: CCR input 150x10+10"
+                                   : "contraditorias: BCC output 150x10+10";
+      break;
+    default:
+      p = korv::teste::ProblemaDaClasse(ClasseDados::ZerosArquivo, LinhasExtras::Virtuais, 2);
+      rotulo = "zeros e virtuais: semente 2";
       break;
   }
+  const int threads = static_cast<int>(state.range(1));
+  state.SetLabel(rotulo + (threads > 1 ? ", 8 threads" : ""));
   korv::model::VariaveisDEA& dea = *p.dea;
   korv::engine::ContagemRotas& conta = korv::engine::ContagemDaThread();
   conta = {};
   for (auto _ : state) {
     korv::engine::LimpaResultados(dea);
-    korv::engine::ExecutaFronteiraPadrao(dea, p.modelo, p.orientacao, p.normalizar);
+    korv::engine::ExecutaFronteiraPadrao(dea, p.modelo, p.orientacao, p.normalizar, threads);
     korv::engine::ExecutaFronteiraInvertida(dea, p.modelo, p.orientacao, p.normalizar,
-                                            dea.NumDMU + 1);
+                                            dea.NumDMU + 1, threads);
     benchmark::DoNotOptimize(dea.MatResult[1][0]);
   }
   const double execucoes = static_cast<double>(state.iterations());
-  state.counters["robustas"] =
-      (conta.glpk + conta.exata + conta.incertas + conta.inviaveis) / execucoes;
+  state.counters["robustas"] = conta.Robustas() / execucoes;
   state.counters["paradas"] = (conta.orcamentos + conta.repeticoes) / execucoes;
 }
-BENCHMARK(BM_DadosDificeis)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DadosDificeis)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {1, 8}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void Casos(benchmark::internal::Benchmark* b) {
   for (int modelo : {0, 1}) {
