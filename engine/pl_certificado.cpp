@@ -13,6 +13,7 @@
 #include "engine/certificado.h"
 #include "engine/inviabilidade.h"
 #include "engine/simplex.h"
+#include "engine/simplex_longo.h"
 
 namespace korv::engine {
 namespace {
@@ -348,6 +349,33 @@ int ExataGLPK(glp_prob* p, int m, int n) {
   return glp_get_status(p);
 }
 
+// Sets p's basis to basica (variables 1..n+m); an opposite pair is basic
+// as its free column when either part is.
+void PoeBase(glp_prob* p, const MapaColunas& mapa, int m, int n, int m3, const bool* basica) {
+  for (int c = 1; c <= n; ++c) {
+    if (mapa.par[c] < 0) continue;
+    const bool bs = basica[c] || (mapa.par[c] == 1 && basica[c + 1]);
+    glp_set_col_stat(p, mapa.glpk[c], bs ? GLP_BS : mapa.par[c] == 1 ? GLP_NF : GLP_NL);
+  }
+  for (int i = 1; i <= m; ++i) {
+    glp_set_row_stat(p, i, basica[n + i] ? GLP_BS : i <= m - m3 ? GLP_NU : GLP_NS);
+  }
+}
+
+// Where GLPK's floating-point simplex found no basis that certifies, p starts
+// from the long-double simplex's (simplex_longo.h): the exact simplex is then
+// a few pivots from its end (5 ms on data at the floors with virtual-weight
+// limits, where GLPK's own last basis takes up to 1 s). The exact simplex,
+// not the re-solve of that basis, settles the LP: on the cross evaluation's
+// secondary LP, whose equality row shrinks the feasible set to a face, an
+// answer the check accepts may lie 3% from the optimum. p keeps its basis
+// when the simplex finds none.
+void PartidaLonga(const double* C, int Wc, int m, int n, int m3, glp_prob* p,
+                  const MapaColunas& mapa) {
+  std::array<bool, MaxNum + 1> basica;
+  if (SimplexLongo(C, Wc, m, n, m3, basica.data())) PoeBase(p, mapa, m, n, m3, basica.data());
+}
+
 // The robust route on the copy C. Returns the status; on an optimum writes the
 // answer back into T and the lists.
 int RotaRobusta(const double* C, int Wc, double* T, int W, int m, int n, int m3,
@@ -363,7 +391,9 @@ int RotaRobusta(const double* C, int Wc, double* T, int W, int m, int n, int m3,
   glp_scale_prob(p, GLP_SF_AUTO);
   int status = TentativasGLPK(C, Wc, m, n, m3, p, mapa, aceito, info);
   if (status == StatusOtimo && !aceito) {
-    // The exact simplex settles the rest, from GLPK's last basis; on an LP
+    PartidaLonga(C, Wc, m, n, m3, p, mapa);
+    // The exact simplex settles the rest, from the long-double simplex's
+    // basis or GLPK's last; on an LP
     // whose rational numbers grow without end it runs out of time.
     info.rota = RotaPL::Exata;
     switch (ExataGLPK(p, m, n)) {

@@ -23,13 +23,15 @@
 //    proves that there is none, its dual simplex. Its optimum gets the same
 //    check (an optimum that cancels heavily taken from the long-double
 //    re-solve of its basis). What that does not settle (no optimum found, or
-//    none certified), GLPK's exact rational simplex settles from GLPK's last
-//    basis, within its limits (its optimum, where it cancels heavily, b.y or
-//    c.x in long double: GLPK's own value sums c.x in Doubles). An LP
-//    that even that cannot settle in time (data spanning many decades make
-//    its rational numbers grow) keeps, uncertified, whichever answer came
-//    nearest to a certificate, GLPK's or Simplex's own (Simplex's status when
-//    GLPK found no optimum), counted as RotaPL::Incerta. Where GLPK's
+//    none certified), GLPK's exact rational simplex settles, from the basis
+//    of a two-phase simplex in long double (simplex_longo.h; from GLPK's last
+//    basis when that finds none), within its limits (its optimum, where it
+//    cancels heavily, b.y or c.x in long double: GLPK's own value sums c.x in
+//    Doubles). An LP that even that cannot settle in time (data spanning many
+//    decades make its rational numbers grow) keeps, uncertified, whichever
+//    answer came nearest to a certificate, GLPK's or Simplex's own (Simplex's
+//    status when GLPK found no optimum), counted as
+//    RotaPL::Incerta. Where GLPK's
 //    simplex finds no feasible point, a Farkas ray checked on the copy
 //    (inviabilidade.h) is tried first: when it proves that there is none
 //    (restriction rows that contradict each other), that settles the LP at
