@@ -28,7 +28,9 @@ struct Tabela {
 // A pivot against the largest entry of its column: entries of 1e-6 beside
 // 1e11 are true pivots there (weights of 1e10 times data at the floor).
 constexpr LD TolPivo = 1e-17L;
-constexpr LD TolCusto = 1e-11L;
+// A gain: phase 1's reduced costs on data at the floor reach 1e-12 (the
+// normalisation's 1e-6 times a weight's 1e-6).
+constexpr LD TolCusto = 1e-14L;
 
 bool Artificial(int v, int n, int m, int m3) { return v > n + m - m3; }
 
