@@ -217,11 +217,9 @@ double DesvioCertificado(const double* C, int Wc, int m, int n, int m3, const do
     }
   }
   // The two objectives, and the stored optimum, agree.
-  double zp = 0.0, escP = 0.0, zd = 0.0, escD = 0.0;
-  for (int c = 1; c <= n; ++c) {
-    zp += C[c] * x[c];
-    escP += std::fabs(C[c] * x[c]);
-  }
+  double zp = 0.0, zd = 0.0, escD = 0.0;
+  for (int c = 1; c <= n; ++c) zp += C[c] * x[c];
+  const double escP = zp0;  // the magnitudes of c.x's terms, summed above
   for (int i = 1; i <= m; ++i) {
     zd += C[i * Wc] * y[i];
     escD += std::fabs(C[i * Wc] * y[i]);

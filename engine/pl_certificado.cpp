@@ -489,9 +489,11 @@ int ResolveCertificado(double* T, int W, int m, int n, int m3, int& status, std:
     LeBase(T, W, m, n, m3, colunas, linhas, t.negada.data(), t.x.data(), t.y.data());
     bool aceito = Certifica(C, Wc, m, n, m3, t.x.data(), t.y.data(), T[0], &inf.desvioPrescrito);
     if (aceito && ObjetivoCancela(C, n, t.x.data(), T[0])) {
+      // The rest of CertificaNaBase: the check itself has just been made.
       BaseSimplex(m, n, linhas, t.basica.data());
-      aceito = CertificaNaBase(C, Wc, m, n, m3, t.basica.data(), t.x.data(), t.y.data(), T[0],
-                               &inf.desvioPrescrito);
+      inf.desvioPrescrito = std::max(
+          inf.desvioPrescrito, DesvioOtimoDaBase(C, Wc, m, n, t.basica.data(), t.x.data(), T[0]));
+      aceito = inf.desvioPrescrito <= EpsCertificado;
     }
     if (aceito) {
       if (info) k.ultima = *info;
